@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::string scene = "main_start_UI";
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    std::string inputFile;
+    bool autoplay = false;
+    std::string eventsFile;
+    std::string screenshotFile;
+    int width = 800;
+    int height = 480;
+};
+
+// Parses the command line. On --help, an unknown option or a bad value it
+// prints a message and returns false with the exit status to use (0 or 2).
+bool ParseOptions(int argc, char** argv, AppOptions& out, int& exitStatus);
+const char* UsageText();
+
+}  // namespace app

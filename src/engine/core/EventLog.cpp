@@ -1,0 +1,120 @@
+#include "engine/core/EventLog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Time.h"
+
+namespace eng {
+namespace {
+FILE* g_file = nullptr;
+EventLog::Listener& ListenerRef() {
+    static EventLog::Listener listener;
+    return listener;
+}
+}  // namespace
+
+bool EventLog::Open(const std::string& path) {
+    Close();
+    g_file = std::fopen(path.c_str(), "w");
+    return g_file != nullptr;
+}
+
+void EventLog::Close() {
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+}
+
+bool EventLog::enabled() { return g_file || ListenerRef(); }
+
+void EventLog::SetListener(Listener listener) { ListenerRef() = std::move(listener); }
+
+void EventLog::AppendEscaped(std::string& out, std::string_view text) {
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+}
+
+EventLog::Line::Line(std::string_view type) : active_(EventLog::enabled()) {
+    if (!active_) return;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "{\"t\":%.4f,\"frame\":%lld,\"type\":\"", Time::time(),
+                  static_cast<long long>(Time::frameCount()));
+    text_ = buf;
+    AppendEscaped(text_, type);
+    text_ += '"';
+}
+
+void EventLog::Line::Key(std::string_view key) {
+    text_ += ",\"";
+    AppendEscaped(text_, key);
+    text_ += "\":";
+}
+
+EventLog::Line& EventLog::Line::Str(std::string_view key, std::string_view value) {
+    if (!active_) return *this;
+    Key(key);
+    text_ += '"';
+    AppendEscaped(text_, value);
+    text_ += '"';
+    return *this;
+}
+
+EventLog::Line& EventLog::Line::Num(std::string_view key, double value) {
+    if (!active_) return *this;
+    Key(key);
+    if (!std::isfinite(value)) {
+        text_ += "null";
+        return *this;
+    }
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.4f", value);
+    text_ += buf;
+    return *this;
+}
+
+EventLog::Line& EventLog::Line::Int(std::string_view key, int64_t value) {
+    if (!active_) return *this;
+    Key(key);
+    text_ += std::to_string(value);
+    return *this;
+}
+
+EventLog::Line& EventLog::Line::Bool(std::string_view key, bool value) {
+    if (!active_) return *this;
+    Key(key);
+    text_ += value ? "true" : "false";
+    return *this;
+}
+
+EventLog::Line& EventLog::Line::Vec3(std::string_view key, float x, float y, float z) {
+    if (!active_) return *this;
+    Key(key);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "[%.4f,%.4f,%.4f]", x, y, z);
+    text_ += buf;
+    return *this;
+}
+
+EventLog::Line::~Line() {
+    if (!active_) return;
+    text_ += '}';
+    if (g_file) {
+        std::fputs(text_.c_str(), g_file);
+        std::fputc('\n', g_file);
+        std::fflush(g_file);
+    }
+    if (ListenerRef()) ListenerRef()(text_);
+}
+
+}  // namespace eng

@@ -1,0 +1,313 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+World& World::Instance() {
+    static World world;
+    return world;
+}
+
+void Destroy(GameObject* object) { World::Instance().Destroy(object); }
+void Destroy(Component* component) { World::Instance().Destroy(component); }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    GameObject* object = objects_.back().get();
+    if (parent) {
+        object->parent_ = parent;
+        object->persistent_ = parent->persistent_;
+        parent->children_.push_back(object);
+    }
+    return object;
+}
+
+void World::Register(Component& component) {
+    components_.push_back(&component);
+    if (component.owner_->activeInHierarchy()) Activate(component);
+}
+
+void World::Activate(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::OnObjectActivated(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
+}
+
+void World::OnObjectDeactivated(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        c.StopAllRoutines();
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.OnDisable();
+        }
+    }
+}
+
+void World::RunFrame(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    for (EngineSystem* s : systems_) s->OnFrameStart();
+    DeliverMessages();
+
+    auto live = [](Component* c) { return !c->destroyed_ && c->enabled_ && c->awoken_ && c->owner_->activeInHierarchy(); };
+
+    int steps = Time::TakeFixedSteps();
+    for (int step = 0; step < steps; ++step) {
+        Time::SetInFixedStep(true);
+        size_t n = components_.size();
+        for (size_t i = 0; i < n && i < components_.size(); ++i)
+            if (live(components_[i]) && components_[i]->started_) components_[i]->FixedUpdate();
+        for (EngineSystem* s : systems_) s->OnFixedStep(Time::kFixedDeltaTime);
+        Time::SetInFixedStep(false);
+    }
+
+    size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!live(c)) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (!live(c)) continue;
+        }
+        c->Update();
+    }
+
+    const double scaled = Time::deltaTime();
+    const double unscaled = Time::unscaledDeltaTime();
+    const int64_t frame = Time::frameCount();
+    n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->destroyed_) continue;
+        c->RunInvokes(scaled);
+        if (c->owner_->activeInHierarchy()) c->RunRoutines(scaled, unscaled, frame);
+    }
+
+    n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i)
+        if (live(components_[i]) && components_[i]->started_) components_[i]->LateUpdate();
+    n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i)
+        if (live(components_[i]) && components_[i]->started_) components_[i]->OnGUI();
+
+    for (EngineSystem* s : systems_) s->OnRender();
+    FlushDestroys();
+    for (EngineSystem* s : systems_) s->OnFrameEnd();
+
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        LoadSceneNow(pendingScene_);
+    }
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    for (auto& [n, b] : scenes_) {
+        if (n == name) {
+            b = std::move(builder);
+            return;
+        }
+    }
+    scenes_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool World::HasScene(std::string_view name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
+}
+
+void World::LoadScene(std::string_view name) {
+    pendingScene_ = std::string(name);
+    hasPendingScene_ = true;
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
+    if (it == scenes_.end()) {
+        Log::Error("no scene named " + std::string(name));
+        return false;
+    }
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->persistent_ && !o->destroyed_) Destroy(o.get());
+    FlushDestroys();
+    for (EngineSystem* s : systems_) s->OnSceneUnloaded();
+    activeScene_ = it->first;
+    SceneBuilder builder = it->second;
+    builder();
+    return true;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->destroyed_) continue;
+        if (slash == std::string_view::npos) {
+            if (o->name == nameOrPath && o->activeInHierarchy()) return o.get();
+        } else if (!o->parent_ && o->name == first) {
+            GameObject* found = o->FindChild(nameOrPath.substr(slash + 1));
+            if (found && found->activeInHierarchy()) return found;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) found.push_back(o.get());
+    return found;
+}
+
+const std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> r;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) r.push_back(o.get());
+    return r;
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    object->destroyed_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->persistent_ = true;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+}
+
+void World::PostMessage(std::string objectName, std::string method, std::string argument) {
+    messages_.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
+void World::DeliverMessages() {
+    if (messages_.empty()) return;
+    std::vector<PendingMessage> batch;
+    batch.swap(messages_);
+    for (auto& m : batch) {
+        GameObject* target = FindIncludingInactive(m.object);
+        if (!target || !target->SendMessage(m.method, m.argument))
+            Log::Warning("message " + m.method + " to " + m.object + " has no receiver; dropped");
+    }
+}
+
+void World::SetApplicationPaused(bool paused) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i)
+        if (!components_[i]->destroyed_ && components_[i]->awoken_) components_[i]->OnApplicationPause(paused);
+}
+
+void World::AddSystem(EngineSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void World::RemoveSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void World::DestroyNow(GameObject* object) {
+    object->destroyed_ = true;
+    for (GameObject* child : object->children_) DestroyNow(child);
+    for (auto& c : object->components_) {
+        if (c->destroyed_) continue;
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    for (EngineSystem* s : systems_) s->OnObjectDestroyed(*object);
+}
+
+void World::FlushDestroys() {
+    // Components first, then objects; a destroy callback may destroy more.
+    while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (Component* c : comps) {
+            if (c->destroyed_) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(pendingDestroy_);
+        for (GameObject* o : objs) DestroyNow(o);
+    }
+    // Drop dead components from the update list and free dead objects.
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
+                      components_.end());
+    for (auto& o : objects_) {
+        if (o->destroyed_) continue;
+        auto& comps = o->components_;
+        comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyed_; }), comps.end());
+    }
+    bool any = false;
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        any = true;
+        if (o->parent_ && !o->parent_->destroyed_) {
+            auto& siblings = o->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o.get()), siblings.end());
+        }
+    }
+    if (any)
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+                       objects_.end());
+}
+
+void World::Clear() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) Destroy(o.get());
+    FlushDestroys();
+    messages_.clear();
+    hasPendingScene_ = false;
+    activeScene_.clear();
+}
+
+}  // namespace eng

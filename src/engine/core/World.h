@@ -1,0 +1,108 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Component;
+class GameObject;
+
+// Engine modules outside core (physics, rendering, input, audio) hook into the
+// frame loop through this interface, so core depends on none of them.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void OnFrameStart() {}
+    virtual void OnFixedStep(float /*dt*/) {}   // after the components' fixed-step callbacks
+    virtual void OnRender() {}
+    virtual void OnFrameEnd() {}
+    virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+    virtual void OnSceneUnloaded() {}
+};
+
+// Owns every object and drives the frame:
+// systems' frame start and queued messages -> fixed steps -> Update -> routines
+// and invokes -> LateUpdate -> legacy GUI -> render -> destroys -> scene change.
+class World {
+public:
+    static World& Instance();
+
+    void RunFrame(float unscaledDelta);
+
+    // Scenes are built by code, registered by name.
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Loads at the end of the frame: every object not kept across loads is destroyed.
+    void LoadScene(std::string_view name);
+    // Loads at once (start-up and tests).
+    bool LoadSceneNow(std::string_view name);
+    const std::string& activeScene() const { return activeScene_; }
+
+    GameObject* Find(std::string_view nameOrPath) const;  // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;  // active objects only
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    template <class T>
+    T* FindComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Queued delivery of a named message to a named object, on the next frame.
+    void PostMessage(std::string objectName, std::string method, std::string argument);
+    // Background (true) and foreground (false).
+    void SetApplicationPaused(bool paused);
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Destroys every object, now (tests and shutdown).
+    void Clear();
+    size_t objectCount() const { return objects_.size(); }
+    const std::vector<GameObject*> roots() const;
+
+    // Used by GameObject and Component.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    void Register(Component& component);
+    void Activate(Component& component);
+    void OnObjectActivated(GameObject& object);
+    void OnObjectDeactivated(GameObject& object);
+
+private:
+    World() = default;
+    void FlushDestroys();
+    void DestroyNow(GameObject* object);
+    void DeliverMessages();
+
+    struct PendingMessage {
+        std::string object, method, argument;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<PendingMessage> messages_;
+    std::vector<EngineSystem*> systems_;
+    std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+};
+
+// Short forms used all over the game code.
+inline GameObject* Find(std::string_view nameOrPath) { return World::Instance().Find(nameOrPath); }
+inline GameObject* FindWithTag(std::string_view tag) { return World::Instance().FindWithTag(tag); }
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+}  // namespace eng

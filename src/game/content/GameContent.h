@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers every scene, prefab and generated asset the game reaches by name.
+void RegisterGameContent();
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "support/Frames.h"
+
+using namespace eng;
+
+namespace {
+struct Lifecycle : Component {
+    std::vector<std::string>* log;
+    explicit Lifecycle(std::vector<std::string>* l) : log(l) {}
+    void Awake() override { log->push_back("awake"); }
+    void OnEnable() override { log->push_back("enable"); }
+    void Start() override { log->push_back("start"); }
+    void OnDisable() override { log->push_back("disable"); }
+    void OnDestroy() override { log->push_back("destroy"); }
+};
+}  // namespace
+
+TEST(GameObject, LifecycleOrder) {
+    std::vector<std::string> log;
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Lifecycle>(&log);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
+    test::RunFrames(1);
+    o->SetActive(false);
+    Destroy(o);
+    test::RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "disable", "destroy"}));
+}
+
+TEST(GameObject, AwakeWaitsForActivation) {
+    std::vector<std::string> log;
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", parent);
+    parent->SetActive(false);
+    child->AddComponent<Lifecycle>(&log);
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
+    World::Instance().Clear();  // before `log` goes out of scope
+}
+
+TEST(GameObject, ActivatingParentKeepsChildrenFlags) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* shown = GameObject::Create("shown", root);
+    GameObject* hidden = GameObject::Create("hidden", root);
+    hidden->SetActive(false);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(shown->activeInHierarchy());
+    EXPECT_FALSE(hidden->activeInHierarchy());
+    root->SetActiveRecursively(true);
+    EXPECT_TRUE(hidden->activeInHierarchy());
+}
+
+TEST(GameObject, FindByNamePathAndTag) {
+    GameObject* root = GameObject::Create("Player");
+    GameObject* arm = GameObject::Create("arm", root);
+    GameObject* hand = GameObject::Create("hand", arm);
+    hand->tag = "tennis_Player";
+    EXPECT_EQ(Find("Player"), root);
+    EXPECT_EQ(Find("Player/arm/hand"), hand);
+    EXPECT_EQ(root->FindChild("arm/hand"), hand);
+    EXPECT_EQ(FindWithTag("tennis_Player"), hand);
+    arm->SetActive(false);
+    EXPECT_EQ(Find("Player/arm/hand"), nullptr);
+    EXPECT_EQ(FindWithTag("tennis_Player"), nullptr);
+    EXPECT_EQ(root->FindChild("arm/hand"), hand);  // child look-up sees inactive objects
+    EXPECT_EQ(Find("nobody"), nullptr);
+}
+
+TEST(GameObject, DestroyHappensAtTheEndOfTheFrame) {
+    GameObject* root = GameObject::Create("root");
+    GameObject::Create("child", root);
+    Destroy(root);
+    EXPECT_EQ(World::Instance().objectCount(), 2u);
+    test::RunFrames(1);
+    EXPECT_EQ(World::Instance().objectCount(), 0u);
+}
+
+TEST(Resources, InstantiateNamesTheClone) {
+    Resources::RegisterPrefab("court/Version_1/Thing", [](GameObject& root) { GameObject::Create("part", &root); });
+    GameObject* o = Resources::Instantiate("court/Version_1/Thing");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name, "Thing(Clone)");
+    EXPECT_NE(o->FindChild("part"), nullptr);
+    EXPECT_EQ(Resources::Instantiate("no/such/path"), nullptr);
+}
+
+TEST(Messages, PostedMessagesArriveOnTheNextFrame) {
+    struct Receiver : Component {
+        std::string got;
+        void Awake() override {
+            OnMessage("OnPaySuccess", [this](std::string_view arg) { got = arg; });
+        }
+    };
+    auto* r = GameObject::Create("VeltoSdk")->AddComponent<Receiver>();
+    World::Instance().PostMessage("VeltoSdk", "OnPaySuccess", "tennis_product_1");
+    World::Instance().PostMessage("Nobody", "OnPaySuccess", "x");  // logged and dropped
+    EXPECT_EQ(r->got, "");
+    test::RunFrames(1);
+    EXPECT_EQ(r->got, "tennis_product_1");
+}
+
+TEST(Scenes, LoadingDestroysAllButPersistentObjects) {
+    World& w = World::Instance();
+    w.RegisterScene("a", [] { GameObject::Create("from_a"); });
+    w.RegisterScene("b", [] { GameObject::Create("from_b"); });
+    ASSERT_TRUE(w.LoadSceneNow("a"));
+    GameObject* keep = GameObject::Create("keep");
+    w.DontDestroyOnLoad(keep);
+    w.LoadScene("b");
+    EXPECT_NE(Find("from_a"), nullptr);
+    test::RunFrames(1);
+    EXPECT_EQ(Find("from_a"), nullptr);
+    EXPECT_NE(Find("from_b"), nullptr);
+    EXPECT_EQ(Find("keep"), keep);
+    EXPECT_EQ(w.activeScene(), "b");
+    EXPECT_FALSE(w.LoadSceneNow("missing"));
+}

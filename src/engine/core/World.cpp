@@ -239,7 +239,10 @@ void World::SetApplicationPaused(bool paused) {
 }
 
 void World::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    systems_.push_back(system);
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
 }
 
 void World::RemoveSystem(EngineSystem* system) {

@@ -15,6 +15,8 @@ class GameObject;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // Systems run in ascending order (3D rendering before the UI, for instance).
+    virtual int order() const { return 0; }
     virtual void OnFrameStart() {}
     virtual void OnFixedStep(float /*dt*/) {}   // after the components' fixed-step callbacks
     virtual void OnRender() {}

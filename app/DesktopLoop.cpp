@@ -1,39 +1,30 @@
 #include "app/DesktopLoop.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdio>
 
+#include "app/FrameStep.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 
 namespace app {
 
 int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReached) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "baseline: cannot start the display: %s\n", SDL_GetError());
+    eng::GlDevice::Options device;
+    device.width = options.width;
+    device.height = options.height;
+    if (!eng::GlDevice::Open(device)) {
+        std::fprintf(stderr, "baseline: cannot open a GL ES 3.0 window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    if (!window) {
-        std::fprintf(stderr, "baseline: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        std::fprintf(stderr, "baseline: no OpenGL ES 3.0 context: %s\n", SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GL_SetSwapInterval(1);
+    eng::RenderSystem::Instance();
+    float dpi = 0.f;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) eng::Screen::dpi = dpi;
 
     eng::World& world = eng::World::Instance();
     world.LoadSceneNow(options.scene);
@@ -44,19 +35,21 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+            int windowW = 0, windowH = 0;
+            SDL_GetWindowSize(eng::GlDevice::window(), &windowW, &windowH);
+            eng::SdlInput::Feed(event, windowW, windowH);
+            if (event.type == SDL_WINDOWEVENT) eng::GlDevice::RefreshSize();
         }
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / frequency);
         last = now;
-        glClearColor(0.35f, 0.6f, 0.85f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        world.RunFrame(dt);
-        SDL_GL_SwapWindow(window);
+        StepFrame(dt);
+        const bool lastFrame = !running || eng::Application::quitRequested || limitReached();
+        if (lastFrame && !options.screenshotFile.empty()) eng::Screenshot::Capture(options.screenshotFile);
+        eng::GlDevice::Present();
     }
     world.Clear();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    eng::GlDevice::Close();
     SDL_Quit();
     return 0;
 }

@@ -4,13 +4,21 @@
 
 #include <cstdio>
 
+#include "app/DataDirectory.h"
 #include "app/DesktopLoop.h"
+#include "app/FrameStep.h"
 #include "engine/core/Application.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "game/content/GameContent.h"
 
 namespace app {
@@ -39,11 +47,66 @@ bool LimitReached(const AppOptions& o) {
     return false;
 }
 
+// --screenshot draws offscreen, and only the frame it keeps, so headless runs stay fast.
+int RunHeadless(const AppOptions& options) {
+    constexpr float kHeadlessFrame = 1.f / 60.f;
+    const bool shoot = !options.screenshotFile.empty();
+    if (shoot) {
+        eng::GlDevice::Options device;
+        device.width = options.width;
+        device.height = options.height;
+        device.offscreen = true;
+        if (!eng::GlDevice::Open(device)) {
+            std::fprintf(stderr, "baseline: no offscreen GL ES 3.0 for --screenshot\n");
+            return 1;
+        }
+        eng::RenderSystem::Instance();
+    }
+    auto isLastFrame = [&] {
+        if (options.frames && eng::Time::frameCount() + 1 >= *options.frames) return true;
+        return options.seconds && eng::Time::unscaledTime() + kHeadlessFrame >= *options.seconds - 1e-9;
+    };
+    eng::World::Instance().LoadSceneNow(options.scene);
+    bool drawn = false;
+    while (!eng::Application::quitRequested && !LimitReached(options)) {
+        drawn = shoot && isLastFrame();
+        eng::RenderSystem::SetSuspended(!drawn);
+        StepFrame(kHeadlessFrame);
+    }
+    int status = 0;
+    if (shoot) {
+        if (!drawn) {  // the game quit by itself: draw the world as it was left
+            eng::RenderSystem::SetSuspended(false);
+            eng::RenderSystem::Instance().OnRender();
+        }
+        if (!eng::Screenshot::Capture(options.screenshotFile)) status = 1;
+        eng::RenderSystem::SetSuspended(false);
+        eng::World::Instance().Clear();
+        eng::GlDevice::Close();
+    }
+    return status;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     eng::Application::headless = options.headless;
     eng::Application::dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::string error;
+    if (!PrepareDataDirectory(eng::Application::dataDir, error)) {
+        std::fprintf(stderr, "baseline: cannot use data directory %s: %s\n", eng::Application::dataDir.c_str(),
+                     error.c_str());
+        return 2;
+    }
+    eng::Prefs::Open(eng::Prefs::DefaultPath());  // read the saved data before the first frame
+    if (!options.inputFile.empty()) {
+        eng::InputScript script;
+        if (!eng::InputScript::Load(options.inputFile, script, error)) {
+            std::fprintf(stderr, "baseline: %s\n", error.c_str());
+            return 2;
+        }
+        eng::InputSystem::Instance().SetScript(std::move(script));
+    }
     eng::Screen::width = options.width;
     eng::Screen::height = options.height;
     if (options.seed) UseDeterministicClock(*options.seed);
@@ -60,14 +123,12 @@ int RunGame(const AppOptions& options) {
 
     int status = 0;
     if (options.headless) {
-        eng::World::Instance().LoadSceneNow(options.scene);
-        constexpr float kHeadlessFrame = 1.f / 60.f;
-        while (!eng::Application::quitRequested && !LimitReached(options))
-            eng::World::Instance().RunFrame(kHeadlessFrame);
+        status = RunHeadless(options);
     } else {
         status = RunDesktop(options, [&] { return LimitReached(options); });
     }
     eng::World::Instance().Clear();
+    eng::Prefs::Close();  // the last save reaches the disk before the process ends
     eng::EventLog::Close();
     return status;
 }

@@ -1,0 +1,68 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace eng {
+namespace {
+// The keys either side of `time` and the blend between them.
+template <class Key>
+void Bracket(const std::vector<Key>& keys, float time, size_t& a, size_t& b, float& t) {
+    b = 0;
+    while (b < keys.size() && keys[b].time < time) ++b;
+    if (b == 0) {
+        a = b = 0;
+        t = 0.f;
+    } else if (b == keys.size()) {
+        a = b = keys.size() - 1;
+        t = 0.f;
+    } else {
+        a = b - 1;
+        float span = keys[b].time - keys[a].time;
+        t = span > 0.f ? (time - keys[a].time) / span : 1.f;
+    }
+}
+
+template <class Key>
+void InsertSorted(std::vector<Key>& keys, Key key) {
+    auto at = std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Key& k) { return t < k.time; });
+    keys.insert(at, key);
+}
+}  // namespace
+
+AnimationClip::AnimationClip(std::string clipName, float clipLength, WrapMode mode)
+    : name(std::move(clipName)), length(std::isfinite(clipLength) && clipLength > 0.f ? clipLength : 0.f),
+      wrapMode(mode) {}
+
+void AnimationClip::AddRotation(const std::string& joint, float time, const glm::vec3& eulerDegrees) {
+    auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.joint == joint; });
+    if (it == tracks_.end()) {
+        tracks_.push_back(Track{joint, {}});
+        it = tracks_.end() - 1;
+    }
+    InsertSorted(it->keys, RotationKey{time, Transform::Euler(eulerDegrees)});
+}
+
+void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) { InsertSorted(rootKeys_, OffsetKey{time, offset}); }
+
+glm::quat AnimationClip::SampleRotation(int track, float time) const {
+    if (track < 0 || track >= static_cast<int>(tracks_.size()) || tracks_[track].keys.empty())
+        return glm::quat(1.f, 0.f, 0.f, 0.f);
+    const auto& keys = tracks_[track].keys;
+    size_t a, b;
+    float t;
+    Bracket(keys, std::clamp(time, 0.f, length), a, b, t);
+    return glm::slerp(keys[a].rotation, keys[b].rotation, t);
+}
+
+glm::vec3 AnimationClip::SampleRootOffset(float time) const {
+    if (rootKeys_.empty()) return glm::vec3(0.f);
+    size_t a, b;
+    float t;
+    Bracket(rootKeys_, std::clamp(time, 0.f, length), a, b, t);
+    return glm::mix(rootKeys_[a].offset, rootKeys_[b].offset, t);
+}
+
+}  // namespace eng

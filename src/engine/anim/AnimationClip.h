@@ -1,0 +1,54 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// What a state does at the ends of its clip.
+//   Loop: starts again from the other end.
+//   Once: stops at the end and shows the first frame again.
+//   ClampForever: holds the end frame and keeps playing (time runs on).
+enum class WrapMode { Loop, Once, ClampForever };
+
+// A keyframe table of joint rotations (degrees, z-x-y like transforms,
+// relative to the joint's rest pose) and offsets of the root joint, over
+// `length` seconds. Keys are added in any order; between keys the pose is
+// interpolated, before the first and after the last it holds.
+class AnimationClip {
+public:
+    struct RotationKey {
+        float time;
+        glm::quat rotation;
+    };
+    struct Track {
+        std::string joint;
+        std::vector<RotationKey> keys;
+    };
+    struct OffsetKey {
+        float time;
+        glm::vec3 offset;
+    };
+
+    AnimationClip(std::string clipName, float clipLength, WrapMode mode = WrapMode::Once);
+
+    std::string name;
+    float length;
+    WrapMode wrapMode;
+
+    void AddRotation(const std::string& joint, float time, const glm::vec3& eulerDegrees);
+    void AddRootOffset(float time, const glm::vec3& offset);
+
+    const std::vector<Track>& tracks() const { return tracks_; }
+    bool hasRootOffsets() const { return !rootKeys_.empty(); }
+    // The pose at a time within the clip (clamped to 0..length).
+    glm::quat SampleRotation(int track, float time) const;
+    glm::vec3 SampleRootOffset(float time) const;
+
+private:
+    std::vector<Track> tracks_;
+    std::vector<OffsetKey> rootKeys_;
+};
+
+}  // namespace eng

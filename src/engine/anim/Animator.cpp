@@ -1,0 +1,148 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+GameObject* FindDescendant(GameObject& root, const std::string& name) {
+    for (GameObject* child : root.children()) {
+        if (child->destroyed()) continue;
+        if (child->name == name) return child;
+        if (GameObject* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Animator::Animator(std::shared_ptr<AnimatorController> controller) : controller_(std::move(controller)) {}
+
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+    Rebind();
+    controller_ = std::move(controller);
+    state_.clear();
+    clip_ = -1;
+    playing_ = false;
+}
+
+AnimationClip* Animator::currentClip() const { return controller_ ? controller_->ClipAt(clip_) : nullptr; }
+
+float Animator::normalizedTime() const {
+    AnimationClip* clip = currentClip();
+    return clip && clip->length > 0.f ? time_ / clip->length : 0.f;
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    const AnimatorController::State* s = controller_ ? controller_->FindState(state) : nullptr;
+    AnimationClip* clip = s ? controller_->ClipAt(s->clip) : nullptr;
+    if (!clip) {
+        Log::Warning("animator of " + gameObject().name + " has no state " + std::string(state));
+        return false;
+    }
+    state_ = s->name;
+    clip_ = s->clip;
+    time_ = std::isfinite(normalizedTime) ? normalizedTime * clip->length : 0.f;
+    playing_ = true;
+    justPlayed_ = true;
+    Wrap(*clip);
+    return true;
+}
+
+void Animator::Wrap(const AnimationClip& clip) {
+    const float length = clip.length;
+    if (length <= 0.f) {
+        time_ = 0.f;
+        return;
+    }
+    switch (clip.wrapMode) {
+        case WrapMode::Loop:
+            time_ = std::fmod(time_, length);
+            if (time_ < 0.f) time_ += length;
+            break;
+        case WrapMode::Once:
+            if (time_ >= length || time_ < 0.f) {
+                time_ = 0.f;
+                playing_ = false;
+            }
+            break;
+        case WrapMode::ClampForever:
+            break;  // sampling holds the end frame; time runs on
+    }
+}
+
+void Animator::Advance(float deltaTime) {
+    AnimationClip* clip = currentClip();
+    if (!clip) return;
+    if (!bound_ || clipJoints_.size() != controller_->animationClips().size()) Bind();
+    if (playing_ && !justPlayed_) {
+        time_ += deltaTime * (std::isfinite(speed) ? speed : 0.f);
+        Wrap(*clip);
+    }
+    justPlayed_ = false;
+    Apply(*clip);
+}
+
+void Animator::Rebind() {
+    // Give the old joints their rest pose back before letting go of them.
+    for (const Joint& j : joints_) {
+        j.transform->localPosition = j.restPosition;
+        j.transform->localRotation = j.restRotation;
+    }
+    joints_.clear();
+    clipJoints_.clear();
+    rootJoint_ = -1;
+    bound_ = false;
+}
+
+void Animator::Bind() {
+    Rebind();
+    bound_ = true;
+    if (!controller_) return;
+    auto jointIndex = [&](const std::string& name) {
+        for (size_t i = 0; i < joints_.size(); ++i)
+            if (joints_[i].object->name == name) return static_cast<int>(i);
+        GameObject* found = FindDescendant(gameObject(), name);
+        if (!found) return -1;
+        joints_.push_back(Joint{&found->transform, found, found->transform.localPosition, found->transform.localRotation});
+        return static_cast<int>(joints_.size()) - 1;
+    };
+    for (const auto& clip : controller_->animationClips()) {
+        std::vector<int> map;
+        if (clip)
+            for (const auto& track : clip->tracks()) map.push_back(jointIndex(track.joint));
+        clipJoints_.push_back(std::move(map));
+    }
+    rootJoint_ = jointIndex(controller_->rootJoint);
+}
+
+void Animator::Apply(const AnimationClip& clip) {
+    for (const Joint& j : joints_) {
+        j.transform->localPosition = j.restPosition;
+        j.transform->localRotation = j.restRotation;
+    }
+    const float t = std::min(std::max(time_, 0.f), clip.length);
+    const std::vector<int>& map = clipJoints_[clip_];
+    for (size_t k = 0; k < map.size(); ++k) {
+        if (map[k] < 0) continue;
+        Joint& j = joints_[map[k]];
+        j.transform->localRotation = j.restRotation * clip.SampleRotation(static_cast<int>(k), t);
+    }
+    if (rootJoint_ >= 0 && clip.hasRootOffsets())
+        joints_[rootJoint_].transform->localPosition = joints_[rootJoint_].restPosition + clip.SampleRootOffset(t);
+}
+
+bool Animator::Binds(const GameObject& object) const {
+    for (const Joint& j : joints_)
+        if (j.object == &object) return true;
+    return false;
+}
+
+// Registered for its whole life, not only while enabled, so that it hears of
+// its joints being destroyed even while switched off.
+void Animator::Awake() { AnimatorSystem::Instance().Add(this); }
+void Animator::OnDestroy() { AnimatorSystem::Instance().Remove(this); }
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+// Plays one state of its controller at a time on the joints below its object
+// (found by name). The playback speed persists across states until changed:
+// 0 freezes the pose, a negative speed plays backwards. Time advances with
+// the scaled frame time, just before the frame is drawn; a state shows its
+// start pose on the frame it is played.
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<AnimatorController> controller);
+
+    float speed = 1.f;
+
+    void SetController(std::shared_ptr<AnimatorController> controller);
+    const std::shared_ptr<AnimatorController>& controller() const { return controller_; }
+
+    // Plays a state from a fraction of its clip's length (0.1 starts a tenth
+    // in). Returns false, and changes nothing, for a state the controller lacks.
+    bool Play(std::string_view state, float normalizedTime = 0.f);
+
+    const std::string& currentState() const { return state_; }
+    AnimationClip* currentClip() const;
+    float time() const { return time_; }  // seconds into the current clip
+    float normalizedTime() const;
+    // False once a Once clip has reached its end (or its start, played backwards).
+    bool isPlaying() const { return playing_; }
+
+    // Driven by AnimatorSystem.
+    void Advance(float deltaTime);
+    // Finds the joints again (after the figure's parts changed).
+    void Rebind();
+    bool Binds(const GameObject& object) const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Joint {
+        Transform* transform;
+        const GameObject* object;
+        glm::vec3 restPosition;
+        glm::quat restRotation;
+    };
+    void Bind();
+    void Wrap(const AnimationClip& clip);
+    void Apply(const AnimationClip& clip);
+
+    std::shared_ptr<AnimatorController> controller_;
+    std::vector<Joint> joints_;
+    std::vector<std::vector<int>> clipJoints_;  // per clip, per track: index into joints_ (-1 none)
+    int rootJoint_ = -1;
+    bool bound_ = false;
+
+    std::string state_;
+    int clip_ = -1;
+    float time_ = 0.f;
+    bool playing_ = false;
+    bool justPlayed_ = false;
+};
+
+}  // namespace eng

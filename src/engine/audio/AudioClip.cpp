@@ -1,0 +1,41 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+        Log::Warning("cannot read sound " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
+        Log::Warning("cannot convert sound " + path + ": " + SDL_GetError());
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::memcpy(buffer.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        Log::Warning("cannot convert sound " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    std::vector<float> samples(bytes / sizeof(float));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    return std::make_shared<AudioClip>(name.substr(0, name.find_last_of('.')), std::move(samples));
+}
+
+}  // namespace eng

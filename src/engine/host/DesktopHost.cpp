@@ -1,0 +1,120 @@
+#include "engine/host/DesktopHost.h"
+
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/host/HostMessages.h"
+
+namespace eng {
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Only web and store addresses are opened; anything else (a file, a program)
+// could do harm if the address were ever built from bad data.
+bool SafeAddress(std::string_view address) {
+    return StartsWith(address, "https://") || StartsWith(address, "http://") || StartsWith(address, "market://");
+}
+
+}  // namespace
+
+void DesktopHost::InitBilling() {
+    Log::Info("host: billing started (simulated)");
+    answers_.Add(kAnswerDelay, [] { HostMessages::Post("VeltoSdk", "InitPaySucess"); });
+}
+
+void DesktopHost::Purchase(std::string_view productId) {
+    Log::Info("host: purchase of " + std::string(productId) + " (simulated, always succeeds)");
+    ShowOverlay("Purchase: " + std::string(productId), kAnswerDelay);
+    answers_.Add(kAnswerDelay,
+                 [id = std::string(productId)] { HostMessages::Post("BillingManager", "onPurcaseSuccess", id); });
+}
+
+void DesktopHost::InitVideoAds(std::string_view gameId, bool testMode) {
+    Log::Info("host: video ads started for game " + std::string(gameId) + (testMode ? " in test mode" : ""));
+    answers_.Add(kAnswerDelay, [this] { videoAdsReady_ = true; });
+}
+
+void DesktopHost::ShowVideoAd(std::string_view placement, std::function<void(AdResult)> onEnd) {
+    if (!videoAdsReady_) {
+        Log::Warning("host: video ad " + std::string(placement) + " asked for before the service was ready");
+        answers_.Add(0.f, [onEnd = std::move(onEnd)] {
+            if (onEnd) onEnd(AdResult::Failed);
+        });
+        return;
+    }
+    Log::Info("host: showing video ad " + std::string(placement) + " (simulated)");
+    ShowOverlay("Video ad", kAnswerDelay);
+    answers_.Add(kAnswerDelay, [onEnd = std::move(onEnd)] {
+        if (onEnd) onEnd(AdResult::Finished);
+        HostMessages::Post("VeltoSdk", "VideoSuc");
+    });
+}
+
+void DesktopHost::RequestRewardedVideo(std::string_view adUnitId) {
+    Log::Info("host: rewarded video requested for " + std::string(adUnitId));
+    answers_.Add(kAnswerDelay, [this] { rewardedLoaded_ = true; });
+}
+
+void DesktopHost::ShowRewardedVideo(std::function<void()> onReward) {
+    if (!rewardedLoaded_) {
+        Log::Warning("host: no rewarded video loaded");
+        return;
+    }
+    rewardedLoaded_ = false;
+    Log::Info("host: showing rewarded video (simulated)");
+    ShowOverlay("Rewarded video", kAnswerDelay);
+    answers_.Add(kAnswerDelay, [onReward = std::move(onReward)] {
+        if (onReward) onReward();
+        HostMessages::Post("VeltoSdk", "VideoSuc");
+    });
+}
+
+void DesktopHost::RequestInterstitial(std::string_view adUnitId) {
+    Log::Info("host: interstitial requested for " + std::string(adUnitId));
+    answers_.Add(kAnswerDelay, [this] { interstitialLoaded_ = true; });
+}
+
+void DesktopHost::ShowInterstitial(std::function<void()> onClosed) {
+    if (!interstitialLoaded_) {
+        Log::Warning("host: no interstitial loaded");
+        return;
+    }
+    interstitialLoaded_ = false;
+    Log::Info("host: showing interstitial (simulated)");
+    ShowOverlay("Full-screen ad", kAnswerDelay);
+    answers_.Add(kAnswerDelay, std::move(onClosed));
+}
+
+void DesktopHost::ShowToast(std::string_view text) {
+    Log::Info("host: toast: " + std::string(text));
+    ShowOverlay(std::string(text), kToastSeconds);
+}
+
+void DesktopHost::OpenUrl(std::string_view address) {
+    if (!SafeAddress(address)) {
+        Log::Warning("host: not opening " + std::string(address.substr(0, 128)));
+        return;
+    }
+    Log::Info("host: open " + std::string(address));
+    if (!Application::headless && SDL_OpenURL(std::string(address).c_str()) != 0)
+        Log::Warning(std::string("host: could not open the address: ") + SDL_GetError());
+}
+
+void DesktopHost::Quit() {
+    Log::Info("host: quit");
+    Application::Quit();
+}
+
+void DesktopHost::Update(float unscaledDelta) {
+    answers_.Run(unscaledDelta);
+    if (overlayLeft_ > 0.f && (overlayLeft_ -= unscaledDelta) <= 0.f) overlay_.clear();
+}
+
+void DesktopHost::ShowOverlay(std::string text, float seconds) {
+    overlay_ = std::move(text);
+    overlayLeft_ = seconds;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#include "engine/prefs/Prefs.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/StaticReset.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<PrefsStore>& Current() {
+    static std::unique_ptr<PrefsStore> store;
+    return store;
+}
+
+}  // namespace
+
+static const bool kRegistered = RegisterStaticReset(&Prefs::ResetStatics);
+
+PrefsStore& Prefs::Store() {
+    auto& store = Current();
+    if (!store) store = PrefsStore::Open(DefaultPath());
+    if (!store) store = PrefsStore::Open("");  // an in-memory SQLite always opens
+    return *store;
+}
+
+void Prefs::Open(const std::string& path) {
+    Close();
+    Current() = PrefsStore::Open(path);
+}
+
+void Prefs::Close() { Current().reset(); }
+
+std::string Prefs::DefaultPath() {
+    if (Application::dataDir.empty()) return "";
+    return (std::filesystem::path(Application::dataDir) / "saved_data.sqlite").string();
+}
+
+void Prefs::ResetStatics() { Close(); }
+
+}  // namespace eng

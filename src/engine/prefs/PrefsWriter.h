@@ -1,0 +1,48 @@
+#pragma once
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/PrefsValue.h"
+
+namespace eng {
+
+// Writes the store file on its own thread, so a flush never blocks the frame.
+// Changes handed over before a write starts are merged into that write: the
+// file always holds the state of one complete flush.
+class PrefsWriter {
+public:
+    explicit PrefsWriter(std::unique_ptr<PrefsDatabase> database);
+    ~PrefsWriter();  // writes what is pending, then stops
+    PrefsWriter(const PrefsWriter&) = delete;
+    PrefsWriter& operator=(const PrefsWriter&) = delete;
+
+    void Submit(PrefsChanges changes);
+    // Blocks until everything submitted has been written or has failed; false
+    // when changes are still unwritten (they are retried with the next submit).
+    bool Wait();
+    // Errors met on the writer thread since the last call, for the caller to log.
+    std::vector<std::string> TakeErrors();
+
+    const PrefsDatabase& database() const { return *database_; }
+
+private:
+    void Run();
+
+    std::unique_ptr<PrefsDatabase> database_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    PrefsChanges pending_;
+    std::vector<std::string> errors_;
+    bool writing_ = false;
+    bool retryWaiting_ = false;  // the last write failed; wait for a new submit
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace eng

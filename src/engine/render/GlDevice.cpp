@@ -1,0 +1,105 @@
+#include "engine/render/GlDevice.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+SDL_Window* gWindow = nullptr;
+SDL_GLContext gContext = nullptr;
+uint32_t gGeneration = 0;
+int gWidth = 0;
+int gHeight = 0;
+}  // namespace
+
+bool GlDevice::Open(const Options& options) {
+    Close();
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start the display: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    gWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!gWindow) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    gContext = SDL_GL_CreateContext(gWindow);
+    if (!gContext) {
+        Log::Error(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
+        SDL_DestroyWindow(gWindow);
+        gWindow = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+    gWidth = options.width;
+    gHeight = options.height;
+    RefreshSize();
+    ++gGeneration;
+    BindScreen();
+    return true;
+}
+
+void GlDevice::Close() {
+    if (!gWindow) return;
+    SDL_GL_DeleteContext(gContext);
+    SDL_DestroyWindow(gWindow);
+    gContext = nullptr;
+    gWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool GlDevice::isOpen() { return gContext != nullptr; }
+uint32_t GlDevice::generation() { return gGeneration; }
+int GlDevice::width() { return gWidth; }
+int GlDevice::height() { return gHeight; }
+SDL_Window* GlDevice::window() { return gWindow; }
+
+void GlDevice::RefreshSize() {
+    if (!gWindow) return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(gWindow, &w, &h);
+    if (w > 0 && h > 0) {
+        gWidth = w;
+        gHeight = h;
+    }
+    Screen::width = gWidth;
+    Screen::height = gHeight;
+}
+
+void GlDevice::Present() {
+    if (gWindow) SDL_GL_SwapWindow(gWindow);
+}
+
+bool GlDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!isOpen()) return false;
+    width = gWidth;
+    height = gHeight;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlDevice::BindScreen() {
+    if (!isOpen()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, gWidth, gHeight);
+}
+
+}  // namespace eng

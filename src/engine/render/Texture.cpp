@@ -1,0 +1,109 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Resources.h"
+#include "engine/render/GlDevice.h"
+
+namespace eng {
+namespace {
+void UnloadTextures() { Assets<Texture>::UnloadUnused(); }
+const bool kUnloaderRegistered = RegisterAssetUnloader(&UnloadTextures);
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, Filter filter, Wrap wrap) {
+    return FromPixels(image.width(), image.height(), image.pixels(), filter, wrap);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, Filter filter,
+                                             Wrap wrap) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->filter_ = filter;
+    t->wrap_ = wrap;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        // Bad data becomes a visible white pixel rather than a read past the end.
+        t->width_ = t->height_ = 1;
+        t->pixels_.assign(4, 255);
+    } else {
+        t->width_ = width;
+        t->height_ = height;
+        t->pixels_ = std::move(rgba);
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::ForRenderTarget(int width, int height) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->renderTarget_ = true;
+    t->width_ = std::max(width, 1);
+    t->height_ = std::max(height, 1);
+    return t;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = FromPixels(1, 1, {255, 255, 255, 255}, Filter::Nearest);
+    return white;
+}
+
+const std::shared_ptr<Texture>& Texture::BlobShadow() {
+    static const std::shared_ptr<Texture> blob = [] {
+        constexpr int kSize = 64;
+        Image image(kSize, kSize, glm::vec4(0.f));
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                float d = std::hypot(x + 0.5f - kSize / 2.f, y + 0.5f - kSize / 2.f) / (kSize / 2.f);
+                float a = std::clamp(1.f - d, 0.f, 1.f);
+                image.Set(x, y, glm::vec4(0.f, 0.f, 0.f, a * a * (3.f - 2.f * a)));
+            }
+        }
+        return FromImage(image);
+    }();
+    return blob;
+}
+
+Texture::~Texture() {
+    if (name_ && generation_ == GlDevice::generation() && GlDevice::isOpen()) glDeleteTextures(1, &name_);
+}
+
+void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (renderTarget_ || width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
+        return;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    dirty_ = true;
+}
+
+unsigned Texture::glName() {
+    if (!GlDevice::isOpen()) return 0;
+    if (generation_ != GlDevice::generation()) {
+        name_ = 0;  // the old context took its names with it
+        dirty_ = true;
+    }
+    if (dirty_) Upload();
+    return name_;
+}
+
+void Texture::Upload() {
+    if (!name_) glGenTextures(1, &name_);
+    generation_ = GlDevice::generation();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 renderTarget_ ? nullptr : pixels_.data());
+    const bool mip = filter_ == Filter::Mipmap && !renderTarget_;
+    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    GLint min = mip ? GL_LINEAR_MIPMAP_LINEAR : mag;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    dirty_ = false;
+}
+
+}  // namespace eng

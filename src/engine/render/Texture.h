@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace eng {
+
+// A GL texture made from RGBA pixels painted by code (row 0 at the bottom), or
+// the colour buffer of a RenderTarget. The pixels stay on the CPU and are
+// uploaded on first use with an open GlDevice (and again after a new device),
+// so textures can be made and swapped in runs with no GL at all.
+// Register painted textures by path: Assets<Texture>::Register("texture/cap/CAP1", ...).
+class Texture {
+public:
+    enum class Filter { Nearest, Linear, Mipmap };
+    enum class Wrap { Clamp, Repeat };
+
+    static std::shared_ptr<Texture> FromImage(const Image& image, Filter filter = Filter::Linear,
+                                              Wrap wrap = Wrap::Clamp);
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                               Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp);
+    // A texture with storage only, drawn into by a RenderTarget.
+    static std::shared_ptr<Texture> ForRenderTarget(int width, int height);
+    // A 1 x 1 white texture: the default of materials and quads.
+    static const std::shared_ptr<Texture>& White();
+    // A soft round shadow (black, alpha fading from the centre) for blob shadows.
+    static const std::shared_ptr<Texture>& BlobShadow();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return renderTarget_; }
+    Filter filter() const { return filter_; }
+    Wrap wrap() const { return wrap_; }
+    // Empty for render-target textures.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Replaces the pixels (same or new size); uploaded again on next use.
+    // Ignored for render-target textures and for a size that does not match the data.
+    void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    // The GL name, uploading first when needed; 0 without a device.
+    unsigned glName();
+
+    std::string name;
+
+private:
+    Texture() = default;
+    void Upload();
+
+    int width_ = 0;
+    int height_ = 0;
+    bool renderTarget_ = false;
+    bool dirty_ = true;
+    Filter filter_ = Filter::Linear;
+    Wrap wrap_ = Wrap::Clamp;
+    std::vector<uint8_t> pixels_;
+    unsigned name_ = 0;
+    uint32_t generation_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/tween/Sequence.h"
+
+namespace eng {
+
+// Drives every running sequence at each frame start, on scaled or unscaled
+// time as each sequence asks, and drops those that ended, were killed or lost
+// a target.
+class TweenManager : public EngineSystem {
+public:
+    static TweenManager& Instance();
+    // Starts a new sequence (it advances from the next frame on) and returns it.
+    static std::shared_ptr<Sequence> Play();
+    // Kills every sequence linked to this object.
+    static void Kill(const GameObject& object);
+    static size_t runningCount();
+    static void ResetStatics();
+
+    int order() const override { return -100; }
+    void OnFrameStart() override;
+    void OnObjectDestroyed(GameObject& object) override;
+
+private:
+    TweenManager() = default;
+    std::vector<std::shared_ptr<Sequence>> sequences_;
+    bool inWorld_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#include "engine/ui/GuiElement.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+std::vector<GuiElement*> g_elements;
+const bool kRegistered = RegisterStaticReset(&GuiElement::ResetStatics);
+}  // namespace
+
+bool GuiElement::HitTest(glm::vec2 p) const {
+    Rect r = GetScreenRect();
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+}
+
+float GuiElement::layer() const { return gameObject().transform.position().z; }
+
+void GuiElement::OnEnable() {
+    UiSystem::Instance();
+    g_elements.push_back(this);
+}
+
+void GuiElement::OnDisable() {
+    g_elements.erase(std::remove(g_elements.begin(), g_elements.end(), this), g_elements.end());
+}
+
+void GuiElement::DrawAll() {
+    std::stable_sort(g_elements.begin(), g_elements.end(),
+                     [](const GuiElement* a, const GuiElement* b) { return a->layer() < b->layer(); });
+    for (GuiElement* e : g_elements)
+        if (e->isActiveAndEnabled()) e->Draw();
+}
+
+void GuiElement::ResetStatics() { g_elements.clear(); }
+
+}  // namespace eng

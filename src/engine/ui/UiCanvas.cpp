@@ -1,0 +1,42 @@
+#include "engine/ui/UiCanvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/StaticReset.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+std::vector<UiCanvas*> g_canvases;
+const bool kRegistered = RegisterStaticReset(&UiCanvas::ResetStatics);
+}  // namespace
+
+float UiCanvas::ScaleFactor() {
+    return Screen::height > 0 ? static_cast<float>(Screen::height) / kReferenceHeight : 1.f;
+}
+
+glm::vec2 UiCanvas::Size() {
+    float s = ScaleFactor();
+    return {static_cast<float>(std::max(Screen::width, 1)) / s, kReferenceHeight};
+}
+
+void UiCanvas::OnEnable() {
+    UiSystem::Instance();
+    g_canvases.push_back(this);
+}
+
+void UiCanvas::OnDisable() {
+    g_canvases.erase(std::remove(g_canvases.begin(), g_canvases.end(), this), g_canvases.end());
+}
+
+const std::vector<UiCanvas*>& UiCanvas::Ordered() {
+    std::stable_sort(g_canvases.begin(), g_canvases.end(),
+                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return g_canvases;
+}
+
+void UiCanvas::ResetStatics() { g_canvases.clear(); }
+
+}  // namespace eng

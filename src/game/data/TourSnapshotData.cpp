@@ -1,0 +1,336 @@
+#include "game/data/TourSnapshotData.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/StaticReset.h"
+#include "game/data/KeyList.h"
+#include "game/data/SavedValues.h"
+#include "game/data/SettingsData.h"
+#include "game/match/GameInning.h"
+#include "game/match/GameRule.h"
+#include "game/match/GlobalDefine.h"
+
+namespace game {
+namespace {
+
+using T = TourSnapshotData;
+using PerTournament = T::PerTournament;
+
+// The per-tournament values, with their key base names spelt as the saved
+// data has always spelt them.
+enum Value : int {
+    kState, kMatchNumber, kAINumber, kBigAI, kBigPlayer, kSmallAI, kSmallPlayer, kScoresAI, kScoresPlayer,
+    kServer, kIsTieBreak, kIs4vs4, kIs3Sets, kSetsNumber, kSetDetermine, kValueCount
+};
+constexpr std::array<std::string_view, kValueCount> kBaseNames = {
+    "world_Tour_Save_State",
+    "WORLD_TOUR_SAVE_MATCH_NUMBER_NAME",
+    "WORLD_TOUR_SAVE_AI_NUMBER_NAME",
+    "WOLRD_TOUR_SAVE_BIG_AI_NAME",
+    "WORLD_TOUR_SAVE_BIG_PLAYER_NAME",
+    "WORLD_TOUR_SAVE_SMALL_AI_NAME",
+    "WORLD_TOUR_SAVE_SMALL_PLAYER_NAME",
+    "WORLD_TOUR_SAVE_SCORES_AI_NAME",
+    "WORLD_TOUR_SAVE_SCORES_PALYER_NAME",
+    "WORLD_TOUR_SAVE_SERVER_NAME",
+    "WORLD_TOUR_SAVE_IS_TIE_BREAK",
+    "WORLD_TOUR_SAVE_IS_4VS4_NAME",
+    "WORLD_TOUR_SAVE_IS_3SETS_NAME",
+    "WORLD_TOUR_SAVE_SETS_NAME",
+    "WORLD_TOUR_SAVE_isSetDetermineVictory_NAME",
+};
+
+const std::string& Key(Value value, int t) {
+    static const std::vector<KeyList> lists = [] {
+        std::vector<KeyList> made;
+        for (std::string_view base : kBaseNames) made.emplace_back(base, T::kTournaments);
+        return made;
+    }();
+    return lists[value][t];
+}
+
+const KeyList& DrawKeys() {
+    static const KeyList keys("WORLD_TOUR_SAVE_AI_PALYERS_NAME", T::kTournaments, T::kDrawEntries, "+");
+    return keys;
+}
+const KeyList& AISetKeys() {
+    static const KeyList keys("WORLD_TOUR_SAVE_AI_SETS_NAME", T::kTournaments, T::kSets, "");
+    return keys;
+}
+const KeyList& PlayerSetKeys() {
+    static const KeyList keys("WORLD_TOUR_SAVE_PLAYER_SETS_NAME", T::kTournaments, T::kSets, "");
+    return keys;
+}
+
+// The sixteen match statistics: GameInning's field and the mirror of each.
+template <class V>
+struct Statistic {
+    std::string_view name;
+    V* inning;
+    std::array<V, T::kTournaments>* mirror;
+};
+const std::array<Statistic<int>, 14> kIntStatistics = {{
+    {"firstServeSum_player", &GameInning::firstServeSum_player, &T::firstServeSum_player},
+    {"firstServeSuccess_player", &GameInning::firstServeSuccess_player, &T::firstServeSuccess_player},
+    {"firstServeSum_AI", &GameInning::firstServeSum_AI, &T::firstServeSum_AI},
+    {"firstServeSuccess_AI", &GameInning::firstServeSuccess_AI, &T::firstServeSuccess_AI},
+    {"aces_player", &GameInning::aces_player, &T::aces_player},
+    {"aces_AI", &GameInning::aces_AI, &T::aces_AI},
+    {"winners_player", &GameInning::winners_player, &T::winners_player},
+    {"winners_AI", &GameInning::winners_AI, &T::winners_AI},
+    {"BreakPointsSum_player", &GameInning::BreakPointsSum_player, &T::BreakPointsSum_player},
+    {"BreakPointsSuccess_player", &GameInning::BreakPointsSuccess_player, &T::BreakPointsSuccess_player},
+    {"BreakPointsSum_AI", &GameInning::BreakPointsSum_AI, &T::BreakPointsSum_AI},
+    {"BreakPointsSuccess_AI", &GameInning::BreakPointsSuccess_AI, &T::BreakPointsSuccess_AI},
+    {"TotalPointWon_player", &GameInning::TotalPointWon_player, &T::TotalPointWon_player},
+    {"TotalPointWon_AI", &GameInning::TotalPointWon_AI, &T::TotalPointWon_AI},
+}};
+const std::array<Statistic<float>, 2> kFloatStatistics = {{
+    {"serveFastest_player", &GameInning::serveFastest_player, &T::serveFastest_player},
+    {"serveFastest_AI", &GameInning::serveFastest_AI, &T::serveFastest_AI},
+}};
+
+template <size_t N, class V>
+const std::vector<KeyList>& StatisticKeys(const std::array<Statistic<V>, N>& statistics) {
+    static const std::vector<KeyList> lists = [&] {
+        std::vector<KeyList> made;
+        for (const auto& s : statistics)
+            made.emplace_back("WORLD_TOUR_SAVE_" + std::string(s.name) + "_NAME", T::kTournaments);
+        return made;
+    }();
+    return lists;
+}
+
+bool Valid(int t) { return t >= 0 && t < T::kTournaments; }
+int Flag(bool yes) { return yes ? 1 : -1; }
+
+void Save(Value value, PerTournament& mirror, int t, int stored) {
+    if (!Valid(t)) return;
+    mirror[t] = stored;
+    SavedValues::WriteInt(Key(value, t), stored);
+}
+
+// The stored value, by default the entry in memory; the mirror stays as it is.
+int Read(Value value, const PerTournament& mirror, int t) {
+    return Valid(t) ? SavedValues::ReadInt(Key(value, t), mirror[t]) : 0;
+}
+
+int ReadInRange(Value value, const PerTournament& mirror, int t, int min, int max) {
+    return Valid(t) ? SavedValues::ReadInRange(Key(value, t), mirror[t], min, max) : 0;
+}
+
+// The round counters run from -1 (a Grand Slam not started) to 5 (won).
+constexpr int kRoundMin = -1, kRoundMax = 5;
+constexpr int kPointMax = 8;  // a tie-break counts up to 8 before folding back
+constexpr int kRosterLast = GlobalDefine::AI_NUMBER - 1;
+
+}  // namespace
+
+PerTournament T::worldTourSaveState, T::worldTourSaveCurrentMatchNumber, T::worldTourSaveCurrentAInumber;
+T::Draws T::worldTourSaveAIPLayers;
+PerTournament T::worldTourSaveBigInning_AI, T::worldTourSaveBigInning_Player;
+PerTournament T::worldTourSaveSmallInning_AI, T::worldTourSaveSmallInning_Player;
+PerTournament T::worldTourSaveScore_AI, T::worldTourSaveScore_Player;
+PerTournament T::worldTourSaveAIPlayerServer;
+PerTournament T::worldTourSaveIsTieBreak, T::worldTourSaveIs4vs4, T::worldTourSaveIs3Sets;
+PerTournament T::worldTourSaveCurrentSetsNumber;
+T::SetGames T::worldTourSaveCurrentAISetsNumber, T::worldTourSaveCurrentPlayerSetsNumber;
+PerTournament T::isSetDetermineVictory;
+PerTournament T::firstServeSum_player, T::firstServeSuccess_player, T::firstServeSum_AI, T::firstServeSuccess_AI;
+T::PerTournamentFloat T::serveFastest_player, T::serveFastest_AI;
+PerTournament T::aces_player, T::aces_AI, T::winners_player, T::winners_AI;
+PerTournament T::BreakPointsSum_player, T::BreakPointsSuccess_player, T::BreakPointsSum_AI, T::BreakPointsSuccess_AI;
+PerTournament T::TotalPointWon_player, T::TotalPointWon_AI;
+
+// The initial values now, and again before each test.
+static const bool kRegistered = (T::ResetStatics(), eng::RegisterStaticReset(&T::ResetStatics));
+
+void T::ResetStatics() {
+    worldTourSaveState.fill(-1);
+    for (PerTournament* list :
+         {&worldTourSaveCurrentMatchNumber, &worldTourSaveCurrentAInumber, &worldTourSaveBigInning_AI,
+          &worldTourSaveBigInning_Player, &worldTourSaveSmallInning_AI, &worldTourSaveSmallInning_Player,
+          &worldTourSaveScore_AI, &worldTourSaveScore_Player, &worldTourSaveAIPlayerServer, &worldTourSaveIsTieBreak,
+          &worldTourSaveIs4vs4, &worldTourSaveIs3Sets, &worldTourSaveCurrentSetsNumber, &isSetDetermineVictory})
+        list->fill(0);
+    for (const auto& s : kIntStatistics) s.mirror->fill(0);
+    for (const auto& s : kFloatStatistics) s.mirror->fill(0.f);
+    worldTourSaveAIPLayers = {};
+    worldTourSaveCurrentAISetsNumber = worldTourSaveCurrentPlayerSetsNumber = {};
+}
+
+void T::saveWorldTourSaveState(int t, int value) { Save(kState, worldTourSaveState, t, value); }
+
+int T::readWorldTourSaveState(int t) { return Valid(t) ? SavedValues::ReadInt(Key(kState, t), -1) : -1; }
+
+void T::resetWorldTourSaveState() {
+    for (int t = 0; t < kTournaments; ++t) saveWorldTourSaveState(t, -1);
+}
+
+void T::saveWorldTourSaveCurrentMatchNumber(int t, int value) {
+    Save(kMatchNumber, worldTourSaveCurrentMatchNumber, t, value);
+}
+int T::readWorldTourSaveCurrentMatchNumber(int t) {
+    return ReadInRange(kMatchNumber, worldTourSaveCurrentMatchNumber, t, kRoundMin, kRoundMax);
+}
+void T::saveWorldTourSaveAINumber(int t, int value) { Save(kAINumber, worldTourSaveCurrentAInumber, t, value); }
+int T::readWorldTourSaveAINumber(int t) {
+    return ReadInRange(kAINumber, worldTourSaveCurrentAInumber, t, 0, kRosterLast);
+}
+void T::saveWorldTourSaveBigInningAI(int t, int value) { Save(kBigAI, worldTourSaveBigInning_AI, t, value); }
+int T::readWorldTourSaveBigInningAI(int t) { return Read(kBigAI, worldTourSaveBigInning_AI, t); }
+void T::saveWorldTourSaveBigInningPlayer(int t, int value) {
+    Save(kBigPlayer, worldTourSaveBigInning_Player, t, value);
+}
+int T::readWorldTourSaveBigInningPlayer(int t) { return Read(kBigPlayer, worldTourSaveBigInning_Player, t); }
+void T::saveWorldTourSaveSmallInningAI(int t, int value) { Save(kSmallAI, worldTourSaveSmallInning_AI, t, value); }
+int T::readWorldTourSaveSmallInningAI(int t) { return Read(kSmallAI, worldTourSaveSmallInning_AI, t); }
+void T::saveWorldTourSaveSmallInningPlayer(int t, int value) {
+    Save(kSmallPlayer, worldTourSaveSmallInning_Player, t, value);
+}
+int T::readWorldTourSaveSmallInningPlayer(int t) { return Read(kSmallPlayer, worldTourSaveSmallInning_Player, t); }
+void T::saveWorldTourSaveScoresAI(int t, int value) { Save(kScoresAI, worldTourSaveScore_AI, t, value); }
+int T::readWorldTourSaveScoresAI(int t) { return ReadInRange(kScoresAI, worldTourSaveScore_AI, t, 0, kPointMax); }
+void T::saveWorldTourSaveScoresPlayer(int t, int value) {
+    Save(kScoresPlayer, worldTourSaveScore_Player, t, value);
+}
+int T::readWorldTourSaveScoresPlayer(int t) {
+    return ReadInRange(kScoresPlayer, worldTourSaveScore_Player, t, 0, kPointMax);
+}
+void T::saveWorldTourSaveAIPlayerServer(int t, int value) { Save(kServer, worldTourSaveAIPlayerServer, t, value); }
+int T::readWorldTourSaveAIPlayerServer(int t) {
+    if (!Valid(t)) return 0;
+    worldTourSaveAIPlayerServer[t] = SavedValues::ReadInt(Key(kServer, t), 0);
+    return worldTourSaveAIPlayerServer[t];
+}
+
+void T::saveWorldTourSaveAIPlayers(int t) {
+    if (!Valid(t)) return;
+    for (int j = 0; j < kDrawEntries; ++j) SavedValues::WriteInt(DrawKeys().at(t, j), worldTourSaveAIPLayers[t][j]);
+}
+
+void T::readWorldTourSaveAIPlayers(int t) {
+    if (!Valid(t)) return;
+    for (int j = 0; j < kDrawEntries; ++j) {
+        int& entry = worldTourSaveAIPLayers[t][j];
+        entry = SavedValues::ReadInRange(DrawKeys().at(t, j), entry, 0, kRosterLast);
+    }
+}
+
+void T::saveWorldTourSaveGameOption(int t) {
+    if (!Valid(t)) return;
+    Save(kIsTieBreak, worldTourSaveIsTieBreak, t, Flag(SettingsData::readIsTieBreak()));
+    Save(kIs4vs4, worldTourSaveIs4vs4, t, Flag(SettingsData::readNumberOfGames()));
+    Save(kIs3Sets, worldTourSaveIs3Sets, t, Flag(SettingsData::readNumberOfSets()));
+}
+
+void T::resetWorldTourSaveGameOption(int t) {
+    if (!Valid(t)) return;
+    SettingsData::saveNumberOfGames(Read(kIs4vs4, worldTourSaveIs4vs4, t));
+    SettingsData::saveNumberOfSets(Read(kIs3Sets, worldTourSaveIs3Sets, t));
+    SettingsData::saveIsTieBreak(Read(kIsTieBreak, worldTourSaveIsTieBreak, t));
+}
+
+void T::saveWorldTourSaveStatists(int t) {
+    if (!Valid(t)) return;
+    Save(kSetsNumber, worldTourSaveCurrentSetsNumber, t, GameInning::currentSetsNumber);
+    for (int s = 0; s < kSets; ++s) {
+        worldTourSaveCurrentAISetsNumber[t][s] = GameInning::SetsStatistic_AI[s];
+        SavedValues::WriteInt(AISetKeys().at(t, s), GameInning::SetsStatistic_AI[s]);
+        worldTourSaveCurrentPlayerSetsNumber[t][s] = GameInning::SetsStatistic_player[s];
+        SavedValues::WriteInt(PlayerSetKeys().at(t, s), GameInning::SetsStatistic_player[s]);
+    }
+}
+
+void T::resetWorldTourSaveStatists(int t) {
+    if (!Valid(t)) return;
+    GameInning::currentSetsNumber = ReadInRange(kSetsNumber, worldTourSaveCurrentSetsNumber, t, 0, kSets - 1);
+    for (int s = 0; s < kSets; ++s) {
+        GameInning::SetsStatistic_AI[s] =
+            SavedValues::ReadInt(AISetKeys().at(t, s), worldTourSaveCurrentAISetsNumber[t][s]);
+        GameInning::SetsStatistic_player[s] =
+            SavedValues::ReadInt(PlayerSetKeys().at(t, s), worldTourSaveCurrentPlayerSetsNumber[t][s]);
+    }
+}
+
+void T::saveWorldTourSaveIsSetDetermineVictory(int t) {
+    Save(kSetDetermine, isSetDetermineVictory, t, Flag(GameRule::isSetDetermineVictory));
+}
+
+void T::readWorldTourSaveIsSetDetermineVictory(int t) {
+    if (!Valid(t)) return;
+    isSetDetermineVictory[t] = Read(kSetDetermine, isSetDetermineVictory, t);
+    GameRule::isSetDetermineVictory = isSetDetermineVictory[t] == 1;
+}
+
+void T::saveWorldTourStatistInfo(int t) {
+    if (!Valid(t)) return;
+    const auto& intKeys = StatisticKeys(kIntStatistics);
+    for (size_t i = 0; i < kIntStatistics.size(); ++i) {
+        const auto& s = kIntStatistics[i];
+        (*s.mirror)[t] = *s.inning;
+        SavedValues::WriteInt(intKeys[i][t], *s.inning);
+    }
+    const auto& floatKeys = StatisticKeys(kFloatStatistics);
+    for (size_t i = 0; i < kFloatStatistics.size(); ++i) {
+        const auto& s = kFloatStatistics[i];
+        (*s.mirror)[t] = *s.inning;
+        SavedValues::WriteFloat(floatKeys[i][t], *s.inning);
+    }
+}
+
+void T::ResetWorldTourStatistInfo(int t) {
+    if (!Valid(t)) return;
+    const auto& intKeys = StatisticKeys(kIntStatistics);
+    for (size_t i = 0; i < kIntStatistics.size(); ++i) {
+        const auto& s = kIntStatistics[i];
+        *s.inning = SavedValues::ReadInt(intKeys[i][t], (*s.mirror)[t]);
+    }
+    const auto& floatKeys = StatisticKeys(kFloatStatistics);
+    for (size_t i = 0; i < kFloatStatistics.size(); ++i) {
+        const auto& s = kFloatStatistics[i];
+        *s.inning = SavedValues::ReadFloat(floatKeys[i][t], (*s.mirror)[t]);
+    }
+}
+
+void T::saveWorldTourMatchSnapshot(int t) {
+    if (!Valid(t)) return;
+    saveWorldTourSaveGameOption(t);
+    saveWorldTourSaveState(t, 1);
+    saveWorldTourSaveScoresAI(t, GameInning::AI_player_scores);
+    saveWorldTourSaveScoresPlayer(t, GameInning::player_scores);
+    saveWorldTourSaveBigInningAI(t, GameInning::AIPlayerWinBigInningNum);
+    saveWorldTourSaveBigInningPlayer(t, GameInning::PlayerWinBigInningNum);
+    saveWorldTourSaveSmallInningAI(t, GameInning::AIPlayerWinSmallInningNum);
+    saveWorldTourSaveSmallInningPlayer(t, GameInning::PlayerWinSmallInningNum);
+    saveWorldTourSaveCurrentMatchNumber(
+        t, GameRule::WorldTourMode[static_cast<size_t>(t)] ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch);
+    saveWorldTourSaveAINumber(t, worldTourSaveAIPLayers[t][kDrawEntries / 2]);
+    saveWorldTourSaveAIPlayers(t);
+    saveWorldTourSaveAIPlayerServer(t, GameRule::serve_player == GameRule::PLAYER ? 1 : -1);
+    saveWorldTourSaveStatists(t);
+    saveWorldTourStatistInfo(t);
+    saveWorldTourSaveIsSetDetermineVictory(t);
+    SavedValues::Flush();
+}
+
+bool T::restoreWorldTourMatchSnapshot(int t) {
+    if (readWorldTourSaveState(t) != 1) return false;
+    GameInning::AIPlayerWinBigInningNum = readWorldTourSaveBigInningAI(t);
+    GameInning::PlayerWinBigInningNum = readWorldTourSaveBigInningPlayer(t);
+    GameInning::AIPlayerWinSmallInningNum = readWorldTourSaveSmallInningAI(t);
+    GameInning::PlayerWinSmallInningNum = readWorldTourSaveSmallInningPlayer(t);
+    GameInning::AI_player_scores = readWorldTourSaveScoresAI(t);
+    GameInning::player_scores = readWorldTourSaveScoresPlayer(t);
+    const int server = readWorldTourSaveAIPlayerServer(t) >= 1 ? GameRule::PLAYER : GameRule::AI_PLAYER;
+    GameRule::firstServePlayer = GameRule::serve_player = server;
+    resetWorldTourSaveStatists(t);
+    ResetWorldTourStatistInfo(t);
+    readWorldTourSaveIsSetDetermineVictory(t);
+    saveWorldTourSaveState(t, -1);
+    return true;
+}
+
+}  // namespace game

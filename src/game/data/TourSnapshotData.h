@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+
+namespace game {
+
+// The saved state of each World Tour tournament t (0..13): its save state
+// (-1 nothing, 0 entered or between matches, 1 a match left in play), its
+// draw, round and next opponent, and for a match left in play the score,
+// server, format, per-set games, tie-break flag and statistics. Every
+// operation ignores a t outside 0..13 (reads then give 0, or -1 for the save
+// state). None flushes, except saveWorldTourMatchSnapshot. Reach these
+// through GameData.
+class TourSnapshotData {
+public:
+    static constexpr int kTournaments = 14;
+    static constexpr int kDrawEntries = 32;  // entry i: draw row i, column 0; entry 16 + i: column 1
+    static constexpr int kSets = 5;
+    using PerTournament = std::array<int, kTournaments>;
+    using PerTournamentFloat = std::array<float, kTournaments>;
+    using Draws = std::array<std::array<int, kDrawEntries>, kTournaments>;
+    using SetGames = std::array<std::array<int, kSets>, kTournaments>;
+
+    static PerTournament worldTourSaveState;
+    static PerTournament worldTourSaveCurrentMatchNumber;
+    static PerTournament worldTourSaveCurrentAInumber;
+    static Draws worldTourSaveAIPLayers;
+    static PerTournament worldTourSaveBigInning_AI, worldTourSaveBigInning_Player;
+    static PerTournament worldTourSaveSmallInning_AI, worldTourSaveSmallInning_Player;
+    static PerTournament worldTourSaveScore_AI, worldTourSaveScore_Player;
+    static PerTournament worldTourSaveAIPlayerServer;  // 1 the player serves, -1 the opponent
+    static PerTournament worldTourSaveIsTieBreak, worldTourSaveIs4vs4, worldTourSaveIs3Sets;
+    static PerTournament worldTourSaveCurrentSetsNumber;
+    static SetGames worldTourSaveCurrentAISetsNumber, worldTourSaveCurrentPlayerSetsNumber;
+    static PerTournament isSetDetermineVictory;
+    static PerTournament firstServeSum_player, firstServeSuccess_player, firstServeSum_AI, firstServeSuccess_AI;
+    static PerTournamentFloat serveFastest_player, serveFastest_AI;
+    static PerTournament aces_player, aces_AI, winners_player, winners_AI;
+    static PerTournament BreakPointsSum_player, BreakPointsSuccess_player, BreakPointsSum_AI, BreakPointsSuccess_AI;
+    static PerTournament TotalPointWon_player, TotalPointWon_AI;
+
+    static void saveWorldTourSaveState(int t, int value);
+    static int readWorldTourSaveState(int t);  // default -1; the mirror is left alone
+    static void resetWorldTourSaveState();     // every tournament -1
+
+    // Single values. A read gives the stored value, by default the mirror
+    // entry, and leaves the mirror alone (except the server's, whose default
+    // is 0 and which updates its mirror). Values that index tables are
+    // checked: round -1..5, opponent 0..31, points 0..8.
+    static void saveWorldTourSaveCurrentMatchNumber(int t, int value);
+    static int readWorldTourSaveCurrentMatchNumber(int t);
+    static void saveWorldTourSaveAINumber(int t, int value);
+    static int readWorldTourSaveAINumber(int t);
+    static void saveWorldTourSaveBigInningAI(int t, int value);
+    static int readWorldTourSaveBigInningAI(int t);
+    static void saveWorldTourSaveBigInningPlayer(int t, int value);
+    static int readWorldTourSaveBigInningPlayer(int t);
+    static void saveWorldTourSaveSmallInningAI(int t, int value);
+    static int readWorldTourSaveSmallInningAI(int t);
+    static void saveWorldTourSaveSmallInningPlayer(int t, int value);
+    static int readWorldTourSaveSmallInningPlayer(int t);
+    static void saveWorldTourSaveScoresAI(int t, int value);
+    static int readWorldTourSaveScoresAI(int t);
+    static void saveWorldTourSaveScoresPlayer(int t, int value);
+    static int readWorldTourSaveScoresPlayer(int t);
+    static void saveWorldTourSaveAIPlayerServer(int t, int value);
+    static int readWorldTourSaveAIPlayerServer(int t);
+
+    // The draw row t of worldTourSaveAIPLayers to and from its keys; stored
+    // entries outside 0..31 keep the entry in memory.
+    static void saveWorldTourSaveAIPlayers(int t);
+    static void readWorldTourSaveAIPlayers(int t);
+    // The match format in force (tie-break, 4-4 start, sets) stored as 1/-1,
+    // and made the current settings again.
+    static void saveWorldTourSaveGameOption(int t);
+    static void resetWorldTourSaveGameOption(int t);
+    // GameInning's set number and per-set games; a stored set number outside
+    // 0..4 keeps the one in memory.
+    static void saveWorldTourSaveStatists(int t);
+    static void resetWorldTourSaveStatists(int t);
+    // Whether a tie-break is running (GameRule::isSetDetermineVictory).
+    static void saveWorldTourSaveIsSetDetermineVictory(int t);
+    static void readWorldTourSaveIsSetDetermineVictory(int t);
+    // GameInning's sixteen match statistics.
+    static void saveWorldTourStatistInfo(int t);
+    static void ResetWorldTourStatistInfo(int t);
+
+    // The whole snapshot of the match in play, save state 1, in one flush:
+    // format, points, sets, games, round, opponent (draw entry 16, the
+    // player's opponent), draw (row t, which the caller fills first), server,
+    // per-set games, statistics and tie-break flag.
+    static void saveWorldTourMatchSnapshot(int t);
+    // At match start: when t's save state is 1, puts the snapshot back into
+    // GameInning and GameRule, sets the state to -1 and returns true.
+    static bool restoreWorldTourMatchSnapshot(int t);
+
+    static void ResetStatics();
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+class Rigidbody;
+}  // namespace eng
+
+namespace game {
+
+// The match scene's control component: takes the ball when the scene wakes,
+// sets the match parameters at the start of a match, resets ball, players and
+// touch state before each point, freezes play when a point is over, hands
+// the ball over after every shot and leaves the match scene.
+class GameControl : public eng::Component {
+public:
+    enum LoadScene : int { mainMenu = 0, hardcourt = 1 };
+
+    static eng::Rigidbody* Tennis;
+    static eng::GameObject* objectPlayer;
+    static eng::GameObject* objectAIplayer;
+    static glm::vec3 bounceForce;
+    static eng::GameObject* staticGround;
+    static eng::GameObject* staticPlayer;
+    static eng::GameObject* staticAI;
+    static bool isBoyPlaying;
+    static bool tennisRunningToPlayer;
+    static bool gameOver;
+
+    static void InitGameParameter();
+    static void ResetServePara();
+    static void gameOverSetPara();
+    static void SetTennisIsRunningToAIPlayer();
+    static void SetTennisIsRunningToPlayer();
+    static void UnloadResources();
+    static void LoadCurrentApplication(int current);
+
+    // Builds the court and both players for the match (the scene assembly).
+    void LoadResources();
+
+    void Awake() override;
+
+    static void ResetStatics();
+
+private:
+    static void ResumeSavedTournamentMatch(int tour);
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RunBaseline.h"
+
+namespace fs = std::filesystem;
+using test::RunBaseline;
+
+namespace {
+// A scratch directory per test, removed afterwards.
+class Scratch {
+public:
+    Scratch() : dir_(fs::path(testing::TempDir()) / ("baseline_cli_" + std::to_string(getpid()) + "_" + Name())) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~Scratch() { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+        return Path(name);
+    }
+
+private:
+    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    fs::path dir_;
+};
+
+bool OneLine(const std::string& text) {
+    return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+}  // namespace
+
+TEST(CommandLine, HelpListsEveryOption) {
+    auto r = RunBaseline({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--seed", "--input",
+                               "--autoplay", "--events", "--screenshot", "--size", "--help"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+struct BadRun {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;  // a part of the one-line error
+};
+void PrintTo(const BadRun& b, std::ostream* os) { *os << b.name; }
+
+class BadInvocation : public testing::TestWithParam<BadRun> {};
+
+TEST_P(BadInvocation, GivesOneLineAndStatusTwo) {
+    Scratch scratch;
+    std::vector<std::string> args;
+    for (const std::string& a : GetParam().args) {
+        // "@name=text" writes a scratch file and passes its path.
+        if (a.rfind('@', 0) == 0) {
+            size_t eq = a.find('=');
+            args.push_back(scratch.Write(a.substr(1, eq - 1), a.substr(eq + 1)));
+        } else if (a.rfind('%', 0) == 0) {
+            args.push_back(scratch.Path(a.substr(1)));
+        } else {
+            args.push_back(a);
+        }
+    }
+    auto r = RunBaseline(args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_TRUE(OneLine(r.err)) << r.err;
+    EXPECT_EQ(r.err.rfind("baseline: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadInvocation,
+    testing::Values(
+        BadRun{"unknown", {"--fly"}, "unknown option --fly"},
+        BadRun{"framesWord", {"--headless", "--frames", "ten"}, "--frames"},
+        BadRun{"framesMissing", {"--headless", "--frames"}, "--frames"},
+        BadRun{"framesNegative", {"--frames", "-3"}, "--frames"},
+        BadRun{"secondsNegative", {"--seconds", "-1"}, "--seconds"},
+        BadRun{"secondsNan", {"--seconds", "nan"}, "--seconds"}, BadRun{"seedNegative", {"--seed", "-1"}, "--seed"},
+        BadRun{"seedTooBig", {"--seed", "4294967296"}, "--seed"}, BadRun{"sizeSmall", {"--size", "10x10"}, "--size"},
+        BadRun{"sizeWord", {"--size", "big"}, "--size"}, BadRun{"sceneEmpty", {"--scene", ""}, "--scene"},
+        BadRun{"sceneUnknown", {"--headless", "--frames", "1", "--scene", "nowhere"}, "unknown scene nowhere"},
+        BadRun{"inputMissing", {"--headless", "--frames", "1", "--input", "%absent.txt"}, "cannot read input file"},
+        BadRun{"inputDirectory", {"--headless", "--frames", "1", "--input", "%"}, "cannot read input file"},
+        BadRun{"inputBadLine",
+               {"--headless", "--frames", "1", "--input", "@in.txt=0 down 1 2\n1 jump\n"},
+               "line 2: unknown action 'jump'"},
+        BadRun{"dataDirUnderAFile",
+               {"--headless", "--frames", "1", "--data-dir", "@file=x", "--data-dir", "%file/saves"},
+               "cannot use data directory"},
+        BadRun{"dataDirIsAFile", {"--headless", "--frames", "1", "--data-dir", "@file=x"}, "not a directory"},
+        BadRun{"eventsUnwritable",
+               {"--headless", "--frames", "1", "--events", "%no/such/dir/e.jsonl"},
+               "cannot write events file"}),
+    [](const testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HeadlessRunsTheFramesAndSucceeds) {
+    Scratch scratch;
+    auto r = RunBaseline({"--headless", "--frames", "120", "--seed", "7", "--size", "1280x720", "--data-dir",
+                          scratch.Path("data"), "--events", scratch.Path("e.jsonl")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(scratch.Path("e.jsonl")));
+}
+
+TEST(CommandLine, SecondsStopTheRunToo) {
+    auto r = RunBaseline({"--headless", "--seconds", "2.5"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(CommandLine, AMissingDataDirIsCreated) {
+    Scratch scratch;
+    std::string dir = scratch.Path("a/b/c");
+    auto r = RunBaseline({"--headless", "--frames", "1", "--data-dir", dir});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST(CommandLine, TheBackKeyNobodyReadsEndsAHeadlessRun) {
+    Scratch scratch;
+    std::string input = scratch.Write("back.txt", "# leave at once\n0.1 key back\n");
+    // Without the back key this run would take far longer than the timeout.
+    auto r = RunBaseline({"--headless", "--frames", "2000000000", "--input", input}, 30);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(CommandLine, AScriptedTapAndSwipeRunToTheEnd) {
+    Scratch scratch;
+    std::string input = scratch.Write("play.txt",
+                                      "0.1 key play\n0.2 down 400 240\n0.3 up 400 240\n"
+                                      "0.5 swipe 400 100 420 400 0.25\n");
+    auto r = RunBaseline({"--headless", "--seconds", "1", "--input", input});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(CommandLine, TheWindowOpensShowsFramesAndClosesOnTheBackKey) {
+    Scratch scratch;
+    std::string input = scratch.Write("back.txt", "0.2 key back\n");
+    auto r = RunBaseline({"--input", input, "--data-dir", scratch.Path("data")}, 60, {"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(CommandLine, TheWindowStopsAfterItsFrames) {
+    Scratch scratch;
+    auto r = RunBaseline({"--frames", "3", "--size", "640x360", "--data-dir", scratch.Path("data")}, 60,
+                         {"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/host/HostMessages.h"
+#include "support/Frames.h"
+
+using namespace eng;
+
+namespace {
+// Records every message its object receives, by "method:argument".
+struct Receiver : Component {
+    std::vector<std::string> got;
+    explicit Receiver(std::vector<std::string> methods) {
+        for (auto& m : methods)
+            OnMessage(m, [this, m](std::string_view arg) { got.push_back(m + ":" + std::string(arg)); });
+    }
+};
+Receiver* MakeReceiver(const std::string& object, std::vector<std::string> methods) {
+    return GameObject::Create(object)->AddComponent<Receiver>(std::move(methods));
+}
+struct Warnings {
+    std::vector<std::string> lines;
+    int id;
+    Warnings() {
+        id = Log::AddSink([this](LogLevel level, std::string_view m) {
+            if (level == LogLevel::Warning) lines.emplace_back(m);
+        });
+    }
+    ~Warnings() { Log::RemoveSink(id); }
+};
+}  // namespace
+
+struct Name {
+    const char* object;
+    const char* method;
+};
+class ProtocolName : public testing::TestWithParam<Name> {};
+
+TEST_P(ProtocolName, IsDeliveredOnTheNextFrame) {
+    auto* r = MakeReceiver(GetParam().object, {GetParam().method});
+    EXPECT_TRUE(HostMessages::Post(GetParam().object, GetParam().method, "x"));
+    EXPECT_TRUE(r->got.empty());  // never synchronously
+    test::RunFrames(1);
+    EXPECT_EQ(r->got, std::vector<std::string>{std::string(GetParam().method) + ":x"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, ProtocolName,
+                         testing::Values(Name{"VeltoSdk", "InitPaySucess"}, Name{"VeltoSdk", "OnPaySuccess"},
+                                         Name{"VeltoSdk", "PaySuccessInTouch"}, Name{"VeltoSdk", "VideoSuc"},
+                                         Name{"VeltoSdk", "TestVideoSuc"}, Name{"VeltoSdk", "TestPaySuc"},
+                                         Name{"VeltoSdk", "ReleaseSdk"}, Name{"VeltoSdk", "OnExit"},
+                                         Name{"VeltoSdk", "ToastTextTest"}, Name{"BillingManager", "onPurcaseSuccess"},
+                                         Name{"BillingManager", "TamroPlayerdFinished"}));
+
+class ForeignName : public testing::TestWithParam<Name> {};
+
+TEST_P(ForeignName, IsLoggedAndDropped) {
+    // A receiver that would accept it, were it allowed through.
+    auto* r = MakeReceiver(GetParam().object, {GetParam().method});
+    Warnings warnings;
+    EXPECT_FALSE(HostMessages::Post(GetParam().object, GetParam().method, "1"));
+    test::RunFrames(1);
+    EXPECT_TRUE(r->got.empty());
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines[0].find("not part of the protocol"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dropped, ForeignName,
+                         testing::Values(Name{"VeltoSdk", "onPurcaseSuccess"},  // right method, wrong object
+                                         Name{"BillingManager", "VideoSuc"}, Name{"veltosdk", "VideoSuc"},
+                                         Name{"VeltoSdk", "videosuc"}, Name{"GameData", "Save"}, Name{"", ""},
+                                         Name{"VeltoSdk", "VideoSuc\n"}));
+
+TEST(HostMessages, LongArgumentsAreCutAtACharacterBoundary) {
+    auto* r = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
+    // 'é' is two bytes; an odd start puts a character across the limit.
+    std::string text = "a";
+    while (text.size() < 4 * HostMessages::kMaxArgumentBytes) text += "é";
+    HostMessages::Post("BillingManager", "onPurcaseSuccess", text);
+    test::RunFrames(1);
+    ASSERT_EQ(r->got.size(), 1u);
+    std::string arg = r->got[0].substr(std::string("onPurcaseSuccess:").size());
+    EXPECT_LE(arg.size(), HostMessages::kMaxArgumentBytes);
+    EXPECT_GE(arg.size(), HostMessages::kMaxArgumentBytes - 1);
+    EXPECT_EQ(text.compare(0, arg.size(), arg), 0);
+    EXPECT_NE(static_cast<unsigned char>(arg.back()) & 0xC0, 0xC0);  // no dangling lead byte
+}
+
+TEST(HostMessages, AnArgumentWithNulsArrivesWhole) {
+    auto* r = MakeReceiver("VeltoSdk", {"ToastTextTest"});
+    HostMessages::Post("VeltoSdk", "ToastTextTest", std::string_view("a\0b", 3));
+    test::RunFrames(1);
+    ASSERT_EQ(r->got.size(), 1u);
+    EXPECT_EQ(r->got[0].size(), std::string("ToastTextTest:").size() + 3);
+}
+
+TEST(HostMessages, AFloodIsBounded) {
+    auto* r = MakeReceiver("VeltoSdk", {"VideoSuc"});
+    for (size_t i = 0; i < 10 * HostMessages::kMaxPending; ++i) HostMessages::Post("VeltoSdk", "VideoSuc");
+    test::RunFrames(1);
+    EXPECT_EQ(r->got.size(), HostMessages::kMaxPending);
+    HostMessages::Post("VeltoSdk", "VideoSuc");
+    test::RunFrames(1);
+    EXPECT_EQ(r->got.size(), HostMessages::kMaxPending + 1);
+}
+
+TEST(HostMessages, AMessageForAMissingObjectIsDropped) {
+    Warnings warnings;
+    EXPECT_TRUE(HostMessages::Post("VeltoSdk", "VideoSuc"));
+    test::RunFrames(1);
+    EXPECT_EQ(warnings.lines.size(), 1u);
+}
+
+TEST(HostMessages, PostsFromAnotherThreadArriveOnTheMainLoop) {
+    auto* r = MakeReceiver("VeltoSdk", {"TestPaySuc"});
+    std::thread t([] {
+        for (int i = 0; i < 20; ++i) HostMessages::Post("VeltoSdk", "TestPaySuc", std::to_string(i));
+    });
+    t.join();
+    test::RunFrames(1);
+    ASSERT_EQ(r->got.size(), 20u);
+    EXPECT_EQ(r->got.front(), "TestPaySuc:0");
+    EXPECT_EQ(r->got.back(), "TestPaySuc:19");
+}

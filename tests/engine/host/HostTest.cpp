@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
+#include "engine/host/ScriptedHost.h"
+#include "support/Frames.h"
+
+using namespace eng;
+
+namespace {
+struct Receiver : Component {
+    std::vector<std::string> got;
+    explicit Receiver(std::vector<std::string> methods) {
+        for (auto& m : methods)
+            OnMessage(m, [this, m](std::string_view arg) { got.push_back(m + ":" + std::string(arg)); });
+    }
+};
+Receiver* MakeReceiver(const std::string& object, std::vector<std::string> methods) {
+    return GameObject::Create(object)->AddComponent<Receiver>(std::move(methods));
+}
+DesktopHost& UseDesktop() {
+    auto host = std::make_unique<DesktopHost>();
+    DesktopHost& ref = *host;
+    Host::Set(std::move(host));
+    return ref;
+}
+ScriptedHost& UseScripted() {
+    auto host = std::make_unique<ScriptedHost>();
+    ScriptedHost& ref = *host;
+    Host::Set(std::move(host));
+    return ref;
+}
+}  // namespace
+
+TEST(Host, TheDesktopHostIsTheDefault) {
+    EXPECT_NE(dynamic_cast<DesktopHost*>(&Host::Current()), nullptr);
+    Host::Set(nullptr);
+    EXPECT_NE(dynamic_cast<DesktopHost*>(&Host::Current()), nullptr);
+}
+
+TEST(DesktopHost, PurchaseAnswersWithTheBillingMessageAfterADelay) {
+    UseDesktop();
+    auto* billing = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
+    Host::Current().Purchase("tennis_product_3");
+    test::RunSeconds(DesktopHost::kAnswerDelay * 0.5);
+    EXPECT_TRUE(billing->got.empty());
+    test::RunSeconds(DesktopHost::kAnswerDelay);
+    EXPECT_EQ(billing->got, std::vector<std::string>{"onPurcaseSuccess:tennis_product_3"});
+}
+
+TEST(DesktopHost, BillingSetUpAnswersInitPaySucess) {
+    UseDesktop();
+    auto* bridge = MakeReceiver("VeltoSdk", {"InitPaySucess"});
+    Host::Current().InitBilling();
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    EXPECT_EQ(bridge->got, std::vector<std::string>{"InitPaySucess:"});
+}
+
+TEST(DesktopHost, VideoAdsBecomeReadyAndFinishOnceWhileTimeIsStopped) {
+    DesktopHost& host = UseDesktop();
+    auto* bridge = MakeReceiver("VeltoSdk", {"VideoSuc"});
+    Time::SetTimeScale(0.f);  // overlays stop play while an ad runs
+    host.InitVideoAds("1234567", false);
+    EXPECT_FALSE(host.IsVideoAdReady());
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    ASSERT_TRUE(host.IsVideoAdReady());
+    std::vector<AdResult> results;
+    host.ShowVideoAd("rewardedVideo", [&](AdResult r) { results.push_back(r); });
+    EXPECT_FALSE(host.overlayText().empty());
+    test::RunSeconds(3 * DesktopHost::kAnswerDelay);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Finished});
+    EXPECT_EQ(bridge->got, std::vector<std::string>{"VideoSuc:"});
+    EXPECT_TRUE(host.overlayText().empty());
+}
+
+TEST(DesktopHost, AVideoAdBeforeTheServiceIsReadyFails) {
+    DesktopHost& host = UseDesktop();
+    std::vector<AdResult> results;
+    host.ShowVideoAd("rewardedVideo", [&](AdResult r) { results.push_back(r); });
+    test::RunFrames(1);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+}
+
+TEST(DesktopHost, RewardedVideoAndInterstitialLoadOnRequestAndAreUsedOnce) {
+    DesktopHost& host = UseDesktop();
+    int rewards = 0, closes = 0;
+    host.ShowRewardedVideo([&] { ++rewards; });  // nothing loaded: nothing happens
+    host.ShowInterstitial([&] { ++closes; });
+    host.RequestRewardedVideo("unit/1");
+    host.RequestInterstitial("unit/2");
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    ASSERT_TRUE(host.IsRewardedVideoLoaded());
+    ASSERT_TRUE(host.IsInterstitialLoaded());
+    host.ShowRewardedVideo([&] { ++rewards; });
+    host.ShowInterstitial([&] { ++closes; });
+    EXPECT_FALSE(host.IsRewardedVideoLoaded());
+    EXPECT_FALSE(host.IsInterstitialLoaded());
+    test::RunSeconds(2 * DesktopHost::kAnswerDelay);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(DesktopHost, ToastShowsForAWhile) {
+    DesktopHost& host = UseDesktop();
+    host.ShowToast("get total coin===100");
+    EXPECT_EQ(host.overlayText(), "get total coin===100");
+    test::RunSeconds(DesktopHost::kToastSeconds + 0.1);
+    EXPECT_EQ(host.overlayText(), "");
+}
+
+TEST(DesktopHost, QuitEndsTheApplication) {
+    UseDesktop();
+    Application::quitRequested = false;
+    Host::Current().Quit();
+    EXPECT_TRUE(Application::quitRequested);
+    Application::quitRequested = false;
+}
+
+TEST(DesktopHost, OnlyWebAndStoreAddressesAreOpened) {
+    DesktopHost& host = UseDesktop();
+    Application::headless = true;  // never start a browser from a test
+    std::vector<std::string> refused;
+    int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
+        if (level == LogLevel::Warning && m.find("not opening") != std::string_view::npos) refused.emplace_back(m);
+    });
+    host.OpenUrl("https://example.org");
+    host.OpenUrl("market://details?id=" + host.PackageName());
+    host.OpenUrl("file:///etc/passwd");
+    host.OpenUrl("xdg-open; rm -rf /");
+    host.OpenUrl("");
+    Log::RemoveSink(sink);
+    Application::headless = false;
+    EXPECT_EQ(refused.size(), 3u);
+}
+
+TEST(ScriptedHost, RecordsCallsAndAnswersOnTheNextFrame) {
+    ScriptedHost& host = UseScripted();
+    auto* billing = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
+    host.videoAdAnswer = AdResult::Skipped;
+    std::vector<AdResult> results;
+    Host::Current().Purchase("tennis_product_1");
+    Host::Current().ShowVideoAd("rewardedVideo", [&](AdResult r) { results.push_back(r); });
+    Host::Current().ShowToast("hi");
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(billing->got.empty());
+    test::RunFrames(1);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Skipped});
+    EXPECT_EQ(billing->got, std::vector<std::string>{"onPurcaseSuccess:tennis_product_1"});
+    EXPECT_EQ(host.calls(),
+              (std::vector<std::string>{"Purchase tennis_product_1", "ShowVideoAd rewardedVideo", "ShowToast hi"}));
+}
+
+TEST(ScriptedHost, ScriptedFailuresGiveNoAnswer) {
+    ScriptedHost& host = UseScripted();
+    auto* billing = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
+    host.purchasesSucceed = false;
+    host.rewardOnShow = false;
+    host.rewardedVideoLoaded = true;
+    int rewards = 0;
+    bool ended = false;
+    host.Purchase("tennis_product_2");
+    host.ShowRewardedVideo([&] { ++rewards; });
+    host.ShowVideoAd("rewardedVideo", [&](AdResult) { ended = true; });  // no scripted end
+    test::RunFrames(3);
+    EXPECT_TRUE(billing->got.empty());
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(host.rewardedVideoLoaded);
+    EXPECT_TRUE(host.WasCalled("ShowRewardedVideo"));
+}
+
+TEST(ScriptedHost, AnAnswerMayAskAgain) {
+    ScriptedHost& host = UseScripted();
+    host.interstitialLoaded = true;
+    int closes = 0;
+    host.ShowInterstitial([&] {
+        ++closes;
+        host.RequestInterstitial("unit/2");  // the next ad is asked for as soon as one closes
+    });
+    test::RunFrames(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(host.WasCalled("RequestInterstitial unit/2"));
+}

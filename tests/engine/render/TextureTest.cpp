@@ -1,0 +1,142 @@
+#include "RenderFixture.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshBuilder.h"
+
+using namespace eng;
+
+namespace {
+const glm::vec4 kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1), kWhite(1, 1, 1, 1);
+
+// Row 0 is the bottom: bottom-left red, bottom-right green, top-left blue, top-right white.
+std::shared_ptr<Texture> Quadrants() {
+    Image image(2, 2);
+    image.Set(0, 0, kRed);
+    image.Set(1, 0, kGreen);
+    image.Set(0, 1, kBlue);
+    image.Set(1, 1, kWhite);
+    return Texture::FromImage(image, Texture::Filter::Nearest);
+}
+}  // namespace
+
+class TexturedQuad : public test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (IsSkipped()) return;
+        camera = MakeCamera({0.f, 0.f, -2.f}, {0.f, 0.f, 0.f});
+        camera->clearFlags = Camera::Clear::SolidColor;
+        quad = MakeRenderer("quad", MeshBuilder::Quad(1.f, 1.f), Unlit(glm::vec4(1.f)));
+        quad->material()->mainTexture = Quadrants();
+    }
+    glm::vec4 At(float x, float y) { return Pixel(camera->WorldToScreenPoint({x, y, 0.f})); }
+    Camera* camera = nullptr;
+    MeshRenderer* quad = nullptr;
+};
+
+TEST_F(TexturedQuad, PixelRowZeroIsTheBottomAndXRunsRight) {
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(-0.25f, -0.25f), kRed));
+    EXPECT_TRUE(test::SameColor(At(0.25f, -0.25f), kGreen));
+    EXPECT_TRUE(test::SameColor(At(-0.25f, 0.25f), kBlue));
+    EXPECT_TRUE(test::SameColor(At(0.25f, 0.25f), kWhite));
+}
+
+TEST_F(TexturedQuad, TextureAndColourSwapAtRunTime) {
+    Draw();
+    quad->material()->mainTexture = nullptr;
+    quad->material()->color = glm::vec4(0.5f, 0.f, 0.5f, 1.f);
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(0.25f, 0.25f), {0.5f, 0.f, 0.5f, 1.f}));
+    quad->material()->mainTexture = Quadrants();
+    quad->material()->color = glm::vec4(1.f);
+    std::vector<uint8_t> allGreen(2 * 2 * 4);
+    for (size_t i = 0; i < allGreen.size(); i += 4) allGreen[i + 1] = allGreen[i + 3] = 255;
+    quad->material()->mainTexture->SetPixels(2, 2, allGreen);
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(-0.25f, 0.25f), kGreen));
+}
+
+TEST_F(TexturedQuad, TilingAndOffsetMoveTheTexture) {
+    quad->material()->mainTexture = Texture::FromImage(
+        [] {
+            Image i(2, 2);
+            i.Set(0, 0, kRed);
+            i.Set(1, 0, kGreen);
+            i.Set(0, 1, kBlue);
+            i.Set(1, 1, kWhite);
+            return i;
+        }(),
+        Texture::Filter::Nearest, Texture::Wrap::Repeat);
+    quad->material()->mainTextureOffset = {0.5f, 0.f};
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(-0.25f, -0.25f), kGreen));
+    EXPECT_TRUE(test::SameColor(At(0.25f, -0.25f), kRed));
+}
+
+TEST_F(TexturedQuad, OwnMaterialCopyLeavesTheSharedOneAlone) {
+    auto shared = Unlit(kRed);
+    quad->SetSharedMaterial(shared);
+    auto* other = MakeRenderer("other", MeshBuilder::Quad(1.f, 1.f), shared, {5.f, 0.f, 0.f});
+    quad->material()->color = kBlue;
+    EXPECT_EQ(shared->color, kRed);
+    EXPECT_EQ(other->sharedMaterial(), shared);
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(0.f, 0.f), kBlue));
+}
+
+TEST(Texture, BadPixelDataBecomesOneWhitePixel) {
+    auto t = Texture::FromPixels(4, 4, std::vector<uint8_t>(10, 0));
+    EXPECT_EQ(t->width(), 1);
+    EXPECT_EQ(t->height(), 1);
+    EXPECT_EQ(t->pixels(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    t->SetPixels(3, 3, std::vector<uint8_t>(5));  // ignored
+    EXPECT_EQ(t->width(), 1);
+}
+
+TEST(Texture, PathsLoadOnceAndUnloadWhenUnused) {
+    int built = 0;
+    Assets<Texture>::Register("texture/test/plain", [&] {
+        ++built;
+        return Texture::FromImage(Image(4, 4, glm::vec4(1.f)));
+    });
+    auto a = Assets<Texture>::Load("texture/test/plain");
+    auto b = Assets<Texture>::Load("texture/test/plain");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(built, 1);
+    a.reset();
+    b.reset();
+    Resources::UnloadUnusedAssets();
+    Assets<Texture>::Load("texture/test/plain");
+    EXPECT_EQ(built, 2);
+}
+
+TEST(Texture, NoDeviceMeansNoGlNameAndNoCrash) {
+    if (GlDevice::isOpen()) GTEST_SKIP();
+    EXPECT_EQ(Quadrants()->glName(), 0u);
+}
+
+// Meshes and textures made before a device exists, or kept across a new one,
+// upload themselves again.
+TEST_F(TexturedQuad, ResourcesSurviveANewDevice) {
+    Draw();
+    GlDevice::Close();
+    GlDevice::Options options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.offscreen = true;
+    ASSERT_TRUE(GlDevice::Open(options));
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(-0.25f, -0.25f), kRed));
+}
+
+TEST(Image, PaintsInsideItsBoundsOnly) {
+    Image image(4, 4, glm::vec4(0.f));
+    image.FillRect(-2, -2, 4, 4, kRed);
+    image.Set(9, 9, kGreen);
+    image.FillCircle(3.5f, 3.5f, 0.4f, kBlue, 0.01f);
+    EXPECT_EQ(image.Get(1, 1), kRed);
+    EXPECT_EQ(image.Get(2, 2), glm::vec4(0.f));
+    EXPECT_EQ(image.Get(3, 3), kBlue);
+    EXPECT_EQ(image.Get(-5, 100), image.Get(0, 3));
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+
+#include "engine/render/GlDevice.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/GuiTexture.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRawImage.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/UiText.h"
+#include "support/Frames.h"
+
+namespace {
+
+// A screen drawn offscreen and read back: text in two sizes, images, a
+// button with a label, legacy GUI and the full-width colon, checked at known pixels.
+class Picture : public test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        eng::GlDevice::Options options;
+        options.offscreen = true;
+        if (!eng::GlDevice::Open(options)) GTEST_SKIP() << "no offscreen GL here";
+    }
+    void TearDown() override {
+        eng::GlDevice::Close();
+        UiFixture::TearDown();
+    }
+
+    eng::UiText* Label(const char* text, float size, glm::vec2 bottomLeft, glm::vec2 box) {
+        eng::GameObject* o = eng::GameObject::Create(text, canvas);
+        auto* t = o->AddComponent<eng::UiText>();
+        t->text = text;
+        t->fontSize = size;
+        t->alignment = eng::TextAnchor::LowerLeft;
+        t->anchor = {0.f, 0.f};
+        t->pivot = {0.f, 0.f};
+        t->size = box;
+        o->transform.localPosition = glm::vec3(bottomLeft, 0.f);
+        return t;
+    }
+    void Read() {
+        int w = 0, h = 0;
+        ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, 800);
+        ASSERT_EQ(h, 480);
+        if (const char* dir = std::getenv("BASELINE_PICTURES"))
+            eng::Screenshot::WritePng(std::string(dir) + "/ui_picture.png", w, h, pixels);
+    }
+    glm::ivec3 At(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * 800 + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Lit (bright) pixels in a rectangle of the picture.
+    int Lit(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y).r > 128 && At(x, y).g > 128 ? 1 : 0;
+        return n;
+    }
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(Picture, ScreenWithTextImageButtonAndFullWidthColon) {
+    auto* background = Panel("background", {400, 240}, {800, 480})->GetComponent<eng::UiImage>();
+    background->color = {0.f, 0.f, 0.2f, 1.f};
+    auto* image = Panel("image", {150, 150}, {100, 100})->GetComponent<eng::UiImage>();
+    image->texture = eng::Texture::FromPixels(2, 1, {255, 0, 0, 255, 0, 255, 0, 255}, eng::Texture::Filter::Nearest);
+    eng::GameObject* button = Panel("button", {600, 100}, {200, 80});
+    button->GetComponent<eng::UiImage>()->color = {0.9f, 0.6f, 0.1f, 1.f};
+    button->AddComponent<eng::UiButton>();
+    eng::GameObject* caption = eng::GameObject::Create("caption", button);
+    auto* label = caption->AddComponent<eng::UiText>();
+    label->text = "PLAY";
+    label->fontSize = 32;
+    label->size = {200, 80};
+    label->color = {0.f, 0.f, 0.f, 1.f};
+    Label("Baseline", 64, {20, 380}, {500, 90});
+    Label("Baseline", 16, {20, 330}, {500, 30});
+    Label("\xEF\xBC\x9A", 120, {560, 260}, {150, 150});
+    // Legacy GUI over the canvas: grey 0.5 shows the texture as it is, 0.25 at half strength.
+    for (float grey : {0.5f, 0.25f}) {
+        eng::GameObject* g = eng::GameObject::Create("legacy");
+        g->transform.localScale = {0.f, 0.f, 1.f};
+        auto* t = g->AddComponent<eng::GuiTexture>();
+        t->texture = eng::Texture::White();
+        t->color = glm::vec4(grey, grey, grey, 0.5f);
+        t->pixelInset = eng::Rect{grey == 0.5f ? 300.f : 360.f, 20.f, 40.f, 40.f};
+    }
+    // A rounded-panel style image: a 3 x 3 texture, red rim and blue middle, sliced one pixel in.
+    auto* sliced = Panel("sliced", {300, 300}, {60, 40})->GetComponent<eng::UiImage>();
+    std::vector<uint8_t> rim(9 * 4);
+    for (int i = 0; i < 9; ++i) {
+        bool middle = i == 4;
+        rim[i * 4 + 0] = middle ? 0 : 255, rim[i * 4 + 2] = middle ? 255 : 0, rim[i * 4 + 3] = 255;
+    }
+    sliced->texture = eng::Texture::FromPixels(3, 3, rim, eng::Texture::Filter::Nearest);
+    sliced->sliceBorder = glm::vec4(1.f);
+    // A raw image showing what a render target holds.
+    eng::RenderTarget target(8, 8);
+    ASSERT_TRUE(target.Bind());
+    glClearColor(1.f, 0.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    eng::GameObject* raw = eng::GameObject::Create("raw", canvas);
+    auto* rawImage = raw->AddComponent<eng::UiRawImage>();
+    rawImage->texture = target.texture();
+    rawImage->anchor = {0.f, 0.f};
+    rawImage->size = {40, 40};
+    raw->transform.localPosition = {420, 300, 0};
+    test::RunFrames(1);
+    Read();
+
+    EXPECT_EQ(At(300, 300), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(At(300, 280), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(At(270, 300), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(At(271, 300), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(At(420, 300), glm::ivec3(255, 0, 255));
+
+    EXPECT_EQ(At(320, 40), glm::ivec3(255, 255, 255));
+    EXPECT_NEAR(At(380, 40).r, 128, 2);
+    // The image: its texture's left half red, right half green.
+    EXPECT_EQ(At(120, 150), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(At(180, 150), glm::ivec3(0, 255, 0));
+    // The background around it, and the button's face outside its label.
+    EXPECT_EQ(At(300, 150), glm::ivec3(0, 0, 51));
+    EXPECT_EQ(At(510, 70), glm::ivec3(230, 153, 26));
+    // The dark label on the button: some of the middle of the face is covered.
+    int dark = 0;
+    for (int x = 540; x < 660; ++x) dark += At(x, 100).r < 100 ? 1 : 0;
+    EXPECT_GT(dark, 5);
+    // Text in two sizes: the large one covers far more pixels than the small one, both on their lines.
+    const int large = Lit(20, 380, 520, 470), small = Lit(20, 330, 520, 360);
+    EXPECT_GT(small, 80);
+    EXPECT_GT(large, 6 * small);
+    EXPECT_EQ(Lit(20, 362, 520, 378), 0);
+    // The full-width colon: two dots one above the other on one column, nothing between them.
+    int column = -1;
+    for (int x = 560; x < 710 && column < 0; ++x)
+        if (Lit(x, 260, x + 1, 410) > 10) column = x + 3;
+    ASSERT_GE(column, 0) << "no colon drawn";
+    std::vector<int> runs;
+    bool inside = false;
+    for (int y = 260; y < 410; ++y) {
+        bool lit = Lit(column, y, column + 1, y + 1) > 0;
+        if (lit && !inside) runs.push_back(y);
+        inside = lit;
+    }
+    EXPECT_EQ(runs.size(), 2u);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // and one headless frame of the match scene while a point is in play.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "game/data/GameData.h"
@@ -40,6 +41,7 @@ void BM_ScoreFiveSetMatch(benchmark::State& state) {
 BENCHMARK(BM_ScoreFiveSetMatch);
 
 void BM_MatchSceneFrameInPlay(benchmark::State& state) {
+    eng::Log::SetEcho(false);
     eng::World& world = eng::World::Instance();
     world.Clear();
     eng::ResetAllStatics();

@@ -118,6 +118,10 @@ TEST_P(WholeMatch, ScoredThroughTheSceneToTheEnd) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(test::MatchEventRecorder::Str(ends[0], "winner"), c.winner == GameRule::PLAYER ? "PLAYER" : "AI_PLAYER");
     EXPECT_EQ(test::MatchEventRecorder::Str(ends[0], "sets"), c.finalSets);
+    // The score after each point: the first point of the match is 15-0 or 0-15.
+    const bool playerWonFirst = c.losers[0] == 'A';
+    EXPECT_EQ(test::MatchEventRecorder::Num(points[0], "player_points"), playerWonFirst ? 1 : 0);
+    EXPECT_EQ(test::MatchEventRecorder::Num(points[0], "ai_points"), playerWonFirst ? 0 : 1);
 }
 
 constexpr int P = GameRule::PLAYER, A = GameRule::AI_PLAYER;

@@ -31,7 +31,6 @@ public:
     // The clip at a position, or null when there is none.
     AnimationClip* ClipAt(int index) const;
     const State* FindState(std::string_view name) const;
-    const std::vector<State>& states() const { return states_; }
 
 private:
     std::vector<std::shared_ptr<AnimationClip>> clips_;

@@ -16,6 +16,12 @@ AnimatorSystem& AnimatorSystem::Instance() {
     return *system;
 }
 
+namespace {
+// Joins the frame at start-up, never from inside a system's callback (which
+// would change the list being walked).
+const bool kInstalled = (AnimatorSystem::Instance(), true);
+}  // namespace
+
 void AnimatorSystem::OnRender() {
     const float dt = Time::deltaTime();
     for (size_t i = 0; i < animators_.size(); ++i)

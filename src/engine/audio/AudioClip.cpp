@@ -5,19 +5,23 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace eng {
 
+// Clips nothing plays any more are freed with the other unused assets (on leaving a match).
+static const bool kUnloaderRegistered = RegisterAssetUnloader([] { Assets<AudioClip>::UnloadUnused(); });
+
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
         Log::Warning("cannot read sound " + path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
         Log::Warning("cannot convert sound " + path + ": " + SDL_GetError());
         SDL_FreeWAV(data);
         return nullptr;

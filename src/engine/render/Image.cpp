@@ -44,11 +44,14 @@ void Image::FillRect(int x, int y, int w, int h, const glm::vec4& color) {
 }
 
 void Image::FillCircle(float cx, float cy, float radius, const glm::vec4& color, float softness) {
+    if (!(radius > 0.f) || !std::isfinite(radius) || !std::isfinite(cx) || !std::isfinite(cy)) return;
     softness = std::max(softness, 1e-3f);
-    int x0 = static_cast<int>(std::floor(cx - radius)), x1 = static_cast<int>(std::ceil(cx + radius));
-    int y0 = static_cast<int>(std::floor(cy - radius)), y1 = static_cast<int>(std::ceil(cy + radius));
-    for (int j = y0; j <= y1; ++j) {
-        for (int i = x0; i <= x1; ++i) {
+    // Only the part of the disc's box inside the picture is visited.
+    auto lo = [](float v, int size) { return static_cast<int>(std::clamp(std::floor(v), 0.f, static_cast<float>(size))); };
+    const int x0 = lo(cx - radius, width_), x1 = lo(cx + radius + 1.f, width_);
+    const int y0 = lo(cy - radius, height_), y1 = lo(cy + radius + 1.f, height_);
+    for (int j = y0; j < y1; ++j) {
+        for (int i = x0; i < x1; ++i) {
             float d = std::hypot(i + 0.5f - cx, j + 0.5f - cy);
             float cover = std::clamp((radius - d) / softness, 0.f, 1.f);
             if (cover <= 0.f) continue;
@@ -56,14 +59,6 @@ void Image::FillCircle(float cx, float cy, float radius, const glm::vec4& color,
             c.a *= cover;
             Set(i, j, c);
         }
-    }
-}
-
-void Image::VerticalGradient(const glm::vec4& bottom, const glm::vec4& top) {
-    for (int j = 0; j < height_; ++j) {
-        float t = height_ > 1 ? static_cast<float>(j) / (height_ - 1) : 0.f;
-        glm::vec4 c = glm::mix(bottom, top, t);
-        for (int i = 0; i < width_; ++i) Set(i, j, c);
     }
 }
 

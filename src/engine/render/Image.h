@@ -24,8 +24,6 @@ public:
     void FillRect(int x, int y, int w, int h, const glm::vec4& color);
     // A disc; `softness` (pixels) fades the rim out in alpha.
     void FillCircle(float cx, float cy, float radius, const glm::vec4& color, float softness = 1.f);
-    // From `bottom` at row 0 to `top` at the last row.
-    void VerticalGradient(const glm::vec4& bottom, const glm::vec4& top);
 
     static uint8_t ToByte(float channel);
 

@@ -39,6 +39,13 @@ bool SphereVisible(const glm::vec4 planes[6], const glm::vec3& c, float r) {
     return true;
 }
 
+void ClearScreen() {
+    GlDevice::BindScreen();
+    const glm::vec3& c = RenderSettings::skyHorizonColor;
+    glClearColor(c.r, c.g, c.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -59,6 +66,12 @@ RenderSystem& RenderSystem::Instance() {
     }();
     return *system;
 }
+
+namespace {
+// Joins the frame at start-up, never from inside a system's callback (which
+// would change the list being walked).
+const bool kInstalled = (RenderSystem::Instance(), true);
+}  // namespace
 
 void RenderSystem::SetSuspended(bool suspended) { gSuspended = suspended; }
 void RenderSystem::ResetStatics() { gSuspended = false; }
@@ -91,21 +104,16 @@ void RenderSystem::OnRender() {
         if (!camera->isActiveAndEnabled()) continue;
         if (!camera->targetTexture && !screenDrawn) {
             // Whatever the first screen camera clears, nothing of the last frame may show through.
-            GlDevice::BindScreen();
-            glClearColor(RenderSettings::skyHorizonColor.r, RenderSettings::skyHorizonColor.g,
-                         RenderSettings::skyHorizonColor.b, 1.f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ClearScreen();
             screenDrawn = true;
         }
         RenderCamera(*camera);
         ++stats_.cameras;
     }
-    GlDevice::BindScreen();
-    if (!screenDrawn) {
-        glClearColor(RenderSettings::skyHorizonColor.r, RenderSettings::skyHorizonColor.g,
-                     RenderSettings::skyHorizonColor.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (screenDrawn)
+        GlDevice::BindScreen();
+    else
+        ClearScreen();
     stats_.drawCalls = meshPass_.drawCalls();
     stats_.triangles = meshPass_.triangles();
 }

@@ -31,8 +31,10 @@ void GuiElement::OnDisable() {
 }
 
 void GuiElement::DrawAll() {
-    std::stable_sort(g_elements.begin(), g_elements.end(),
-                     [](const GuiElement* a, const GuiElement* b) { return a->layer() < b->layer(); });
+    // An insertion sort: stable, and unlike std::stable_sort it never allocates during a frame.
+    auto below = [](const GuiElement* a, const GuiElement* b) { return a->layer() < b->layer(); };
+    for (auto it = g_elements.begin(); it != g_elements.end(); ++it)
+        std::rotate(std::upper_bound(g_elements.begin(), it, *it, below), it, it + 1);
     for (GuiElement* e : g_elements)
         if (e->isActiveAndEnabled()) e->Draw();
 }

@@ -32,8 +32,10 @@ void UiCanvas::OnDisable() {
 }
 
 const std::vector<UiCanvas*>& UiCanvas::Ordered() {
-    std::stable_sort(g_canvases.begin(), g_canvases.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // An insertion sort: stable, and unlike std::stable_sort it never allocates during a frame.
+    auto below = [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; };
+    for (auto it = g_canvases.begin(); it != g_canvases.end(); ++it)
+        std::rotate(std::upper_bound(g_canvases.begin(), it, *it, below), it, it + 1);
     return g_canvases;
 }
 

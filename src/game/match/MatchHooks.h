@@ -73,7 +73,9 @@ struct MatchHooks {
 
     // Scene assembly and leaving the match.
     std::function<void()> loadResources;
-    std::function<void()> clearSceneReferences;  // the other classes' static references
+    // The static references to match objects held by the HUD, the camera, the
+    // players and their animation, cleared when the match is left.
+    std::function<void()> clearSceneReferences;
     std::function<void(int loadScene)> setLoadScene;  // UI_Loading.currentLoadScene
     std::function<int(int row, int column)> drawEntry;  // the World Tour draw; -1 when none
 

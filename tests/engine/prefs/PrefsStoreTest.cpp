@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "TempDir.h"
 
 using namespace eng;
 
@@ -142,21 +142,22 @@ TEST_P(BrokenStoreFile, IsMovedAsideAndReplacedByDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenStoreFile,
-    testing::Values(
-        BrokenFile{"Garbage",
-                   [](const std::string& f) {
-                       std::ofstream out(f, std::ios::binary);
-                       for (int i = 0; i < 8192; ++i) out.put(static_cast<char>((i * 131 + 7) & 0xff));
-                   }},
-        BrokenFile{"TruncatedDatabase",
-                   [](const std::string& f) {
-                       WriteRaw(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000)"
-                                   "INSERT INTO kv SELECT 'key' || i, randomblob(40) FROM n;");
-                       std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
-                   }},
-        BrokenFile{"WrongSchema", [](const std::string& f) { WriteRaw(f, "CREATE TABLE kv(a, b, c);"); }},
-        BrokenFile{"Directory", [](const std::string& f) { std::filesystem::create_directories(f + "/inside"); }}),
+    testing::Values(BrokenFile{"Garbage",
+                               [](const std::string& f) {
+                                   std::ofstream out(f, std::ios::binary);
+                                   for (int i = 0; i < 8192; ++i) out.put(static_cast<char>((i * 131 + 7) & 0xff));
+                               }},
+                    BrokenFile{"TruncatedDatabase",
+                               [](const std::string& f) {
+                                   WriteRaw(f,
+                                            "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000)"
+                                            "INSERT INTO kv SELECT 'key' || i, randomblob(40) FROM n;");
+                                   std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+                               }},
+                    BrokenFile{"WrongSchema", [](const std::string& f) { WriteRaw(f, "CREATE TABLE kv(a, b, c);"); }},
+                    BrokenFile{"Directory",
+                               [](const std::string& f) { std::filesystem::create_directories(f + "/inside"); }}),
     [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 TEST_F(PrefsStoreTest, SecondBrokenFileTakesTheNextAsideName) {
@@ -200,7 +201,8 @@ TEST_F(PrefsStoreTest, AFileLockedByAnotherWriterIsLeftAlone) {
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     LogCounter log;
     auto store = PrefsStore::Open(file);
     EXPECT_FALSE(store->persistent());
@@ -210,4 +212,24 @@ TEST_F(PrefsStoreTest, AFileLockedByAnotherWriterIsLeftAlone) {
     sqlite3_close(other);
     store = Reopen(store);
     EXPECT_EQ(store->GetInt("coins", 0), 9);
+}
+
+TEST_F(PrefsStoreTest, AWriteBlockedByAnotherProcessIsKeptAndRetried) {
+    auto store = PrefsStore::Open(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("a", 1);
+    store->Flush();
+    LogCounter log;
+    EXPECT_FALSE(store->WaitForWrites());
+    EXPECT_GE(log.errors, 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->SetInt("b", 2);
+    store->Flush();
+    EXPECT_TRUE(store->WaitForWrites());
+    store = Reopen(store);
+    EXPECT_EQ(store->GetInt("a", 0), 1);
+    EXPECT_EQ(store->GetInt("b", 0), 2);
 }

@@ -139,4 +139,9 @@ TEST(Image, PaintsInsideItsBoundsOnly) {
     EXPECT_EQ(image.Get(2, 2), glm::vec4(0.f));
     EXPECT_EQ(image.Get(3, 3), kBlue);
     EXPECT_EQ(image.Get(-5, 100), image.Get(0, 3));
+    // Discs far outside, huge or not a number paint nothing out of bounds and return.
+    image.FillCircle(1e9f, 2.f, 3.f, kGreen);
+    image.FillCircle(std::nanf(""), 2.f, 3.f, kGreen);
+    image.FillCircle(2.f, 2.f, 1e30f, kGreen);
+    EXPECT_EQ(image.Get(0, 0), kGreen);
 }

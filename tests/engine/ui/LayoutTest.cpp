@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiText.h"
 
@@ -38,6 +39,15 @@ TEST_F(Layout, PlainObjectsBetweenWidgetsPassTheRectangleOn) {
     group->transform.localPosition = {30, 0, 0};
     eng::GameObject* child = Panel("child", {0, 0}, {20, 20}, group);
     EXPECT_FLOAT_EQ(child->GetComponent<eng::UiImage>()->CanvasRect().x, 420.f);
+}
+
+TEST_F(Layout, NativeSizeIsTheTexturesPixelSize) {
+    auto* image = Panel("icon", {100, 100}, {10, 10})->GetComponent<eng::UiImage>();
+    image->SetNativeSize();  // no texture: unchanged
+    EXPECT_EQ(image->size, glm::vec2(10, 10));
+    image->texture = eng::Texture::FromPixels(64, 32, std::vector<uint8_t>(64 * 32 * 4, 255));
+    image->SetNativeSize();
+    EXPECT_EQ(image->size, glm::vec2(64, 32));
 }
 
 struct ScreenCase {

@@ -47,6 +47,18 @@ TEST_F(Clicks, PanelOnTopBlocksAndLabelsLetTouchesThrough) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"under"}));
 }
 
+TEST_F(Clicks, CanvasWithTheHigherSortingOrderIsOnTop) {
+    eng::GameObject* dialog = eng::GameObject::Create("Dialog");
+    dialog->AddComponent<eng::UiCanvas>()->sortingOrder = 5;
+    Button("menu", {400, 240}, {200, 100});
+    Button("dialog", {400, 240}, {100, 100}, dialog)->gameObject().GetComponent<eng::UiImage>()->anchor = {0.f, 0.f};
+    canvas->GetComponent<eng::UiCanvas>()->sortingOrder = 1;
+    Tap({400, 240});
+    canvas->GetComponent<eng::UiCanvas>()->sortingOrder = 9;
+    Tap({400, 240});
+    EXPECT_EQ(clicked, (std::vector<std::string>{"dialog", "menu"}));
+}
+
 TEST_F(Clicks, ChildGraphicPassesTheTouchToItsButton) {
     eng::UiButton* parent = Button("parent", {400, 240}, {200, 100});
     Panel("icon", {60, 0}, {40, 40}, &parent->gameObject());

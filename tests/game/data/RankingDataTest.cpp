@@ -38,7 +38,8 @@ TEST_P(RankingCases, OrderAndPlacesFollowTheSwappingSort) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RankingCases,
     testing::Values(RankingCase{"AllEqual", {}, {0, 1, 2, 3, 4}, {{0, 1}, {1, 2}, {31, 32}}},
-                    RankingCase{"TwoTiedBehindALeader", {{0, 5}, {1, 5}, {2, 10}}, {2, 1, 0, 3, 4}, {{0, 3}, {1, 2}, {2, 1}}},
+                    RankingCase{
+                        "TwoTiedBehindALeader", {{0, 5}, {1, 5}, {2, 10}}, {2, 1, 0, 3, 4}, {{0, 3}, {1, 2}, {2, 1}}},
                     RankingCase{"OnlySlotFive", {{5, 1}}, {5, 1, 2, 3, 4, 0, 6}, {{0, 6}, {5, 1}}}),
     [](const testing::TestParamInfo<RankingCase>& info) { return info.param.name; });
 
@@ -47,7 +48,8 @@ TEST_F(Ranking, FreshInstallHasIndexPlacesAndTheFirstTwoTournamentsOpen) {
     std::iota(indexes.begin(), indexes.end(), 0);
     EXPECT_EQ(GameData::readRankingScores(), indexes);
     EXPECT_EQ(GameData::readWorldRanking(), indexes);
-    EXPECT_EQ(GameData::readWorldTourLock(), (GameData::RankingData::PerTournament{-1, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(GameData::readWorldTourLock(),
+              (GameData::RankingData::PerTournament{-1, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     for (int t = 0; t < 14; ++t) {
         EXPECT_EQ(GameData::readWorldTourHasPass()[t], -1);
         EXPECT_EQ(GameData::readWorldTourWinChampion()[t], -1);

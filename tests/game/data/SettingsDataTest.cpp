@@ -110,12 +110,12 @@ TEST_P(IndexSettings, OutOfRangeValuesFallBackToTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, IndexSettings,
-    testing::Values(IndexSetting{"choose_which_player", 32, GameData::readChooseWhichPlayer, &GameData::chooseWhichPlayer},
-                    IndexSetting{"choose_which_player", -1, GameData::readChooseWhichPlayer, &GameData::chooseWhichPlayer},
-                    IndexSetting{"AI number", 1000, GameData::readCurrentAINumber, &GameData::AInumber},
-                    IndexSetting{"Choosed_World_Tour_Mode", 14, GameData::readWorldTourMode,
-                                 &GameData::choosedWorldTourNumber},
-                    IndexSetting{"ground number", 4, GameData::readNumberOfCourt, &GameData::currentCourtNumber}));
+    testing::Values(
+        IndexSetting{"choose_which_player", 32, GameData::readChooseWhichPlayer, &GameData::chooseWhichPlayer},
+        IndexSetting{"choose_which_player", -1, GameData::readChooseWhichPlayer, &GameData::chooseWhichPlayer},
+        IndexSetting{"AI number", 1000, GameData::readCurrentAINumber, &GameData::AInumber},
+        IndexSetting{"Choosed_World_Tour_Mode", 14, GameData::readWorldTourMode, &GameData::choosedWorldTourNumber},
+        IndexSetting{"ground number", 4, GameData::readNumberOfCourt, &GameData::currentCourtNumber}));
 
 TEST_F(Settings, AValueOfTheWrongTypeReadsAsTheDefault) {
     store().SetString("player_sum_coining", "lots");

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/data/GameData.h"
 #include "game/match/GameControl.h"
 #include "ScoringHelpers.h"
@@ -14,6 +16,8 @@
 #include "game/match/GameRule.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
+#include "game/physics/Planenet1.h"
+#include "game/physics/TennisScript.h"
 
 namespace game {
 namespace {
@@ -144,11 +148,16 @@ TEST(LeavingTheMatch, ClearsTheReferencesToMatchObjects) {
     eng::GameObject* ball = eng::GameObject::Create("Tennis");
     GameControl::objectPlayer = ball;
     GameLogic::player = ball;
+    GameControl::Tennis = TennisScript::staticRigidbody = ball->AddComponent<eng::Rigidbody>();
+    Planenet1::pain1 = ball->AddComponent<eng::BoxCollider>();
     bool othersCleared = false;
     MatchHooks::Get().clearSceneReferences = [&othersCleared] { othersCleared = true; };
     GameControl::UnloadResources();
     EXPECT_EQ(GameControl::objectPlayer, nullptr);
     EXPECT_EQ(GameLogic::player, nullptr);
+    EXPECT_EQ(GameControl::Tennis, nullptr);
+    EXPECT_EQ(TennisScript::staticRigidbody, nullptr);
+    EXPECT_EQ(Planenet1::pain1, nullptr);
     EXPECT_TRUE(othersCleared);
 }
 

@@ -196,6 +196,17 @@ TEST_F(TouchReading, ServeIsArmedByATapAndStruckByTheNext) {
     EXPECT_EQ(TennisState::serve_state, TennisState::SERVE_STATE_FINISH_SERVE);
 }
 
+TEST_F(TouchReading, TouchDuringTheWalkStartsTheServeWhenTheWalkEnds) {
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_NULL);  // walking to the serve places
+    Down({100, 100});
+    Up({100, 100});
+    EXPECT_TRUE(GameLogic::touchBegin);
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE);
+    test::RunFrames(1);
+    EXPECT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_PLAYER_IS_SERVING);
+    EXPECT_EQ(TennisState::serve_state, TennisState::SERVE_STATE_IDLE);
+}
+
 TEST_F(TouchReading, LateNoticeOnceWhenTheBallPassesUntouched) {
     int lates = 0;
     auto& hooks = MatchHooks::Get();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -306,6 +307,31 @@ TEST_F(OpponentShots, RallyTargetsLandInOrAreMissesNeverTwiceInARow) {
     }
     EXPECT_GT(misses, 0);
 }
+
+// A player standing wide is always passed down the far side line.
+struct WideCase {
+    float playerX;
+    glm::vec2 xRange;
+};
+class WidePlayer : public OpponentShots, public testing::WithParamInterface<WideCase> {};
+void PrintTo(const WideCase& c, std::ostream* os) { *os << "player at x " << c.playerX; }
+
+TEST_P(WidePlayer, IsPassedOnTheOtherSide) {
+    PlayerAtX(GetParam().playerX);
+    int kept = 0;
+    for (int i = 0; i < 200; ++i) {
+        glm::vec3 p = D::GetAIPlayerLandPositionDepandHitMethod(TS::HIT_ZHENGPAI, glm::vec3(0.f, 0.f, 22.f));
+        if (!InSingles(p)) continue;
+        ++kept;
+        EXPECT_GE(p.x, std::min(GetParam().xRange.x, GetParam().xRange.y) - 1e-4f);
+        EXPECT_LE(p.x, std::max(GetParam().xRange.x, GetParam().xRange.y) + 1e-4f);
+    }
+    EXPECT_GT(kept, 100);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Sides, WidePlayer,
+    testing::Values(WideCase{5.f, {TennisSpace::leftTop4.x, TennisSpace::rightButtom4.x}},
+                    WideCase{-4.5f, {TennisSpace::leftTop2.x, TennisSpace::rightButtom2.x}}));
 
 TEST_F(OpponentShots, SliceLandsShortAndIsNeverAMiss) {
     PlayerAtX(0.5f);

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace game {
 namespace {
 
@@ -66,8 +68,14 @@ struct SlotCase {
 void PrintTo(const SlotCase& c, std::ostream* os) { *os << "slot " << c.stored; }
 class AIPlayerInfoSlot : public testing::TestWithParam<SlotCase> {};
 
-TEST_P(AIPlayerInfoSlot, BadSavedSlotsFallBackToZero) {
+TEST_P(AIPlayerInfoSlot, BadSavedSlotsFallBackToZeroAndAreLogged) {
+    int warnings = 0;
+    int sink = eng::Log::AddSink(
+        [&](eng::LogLevel level, std::string_view) { warnings += level == eng::LogLevel::Warning; });
     EXPECT_EQ(AIPlayerInfo::CheckedSlot(GetParam().stored), GetParam().used);
+    eng::Log::RemoveSink(sink);
+    bool valid = GetParam().stored >= 0 && GetParam().stored < AIPlayerInfo::kRosterSize;
+    EXPECT_EQ(warnings, valid ? 0 : 1);
 }
 INSTANTIATE_TEST_SUITE_P(Slots, AIPlayerInfoSlot,
                          testing::Values(SlotCase{0, 0}, SlotCase{31, 31}, SlotCase{17, 17}, SlotCase{32, 0},

@@ -209,6 +209,19 @@ TEST_F(Sounds, InstanceIsTheLastToWakeAndEmptyOnceDestroyed) {
     EXPECT_EQ(AudioController::instance, nullptr);
 }
 
+TEST_F(Sounds, LeavingTheMatchFreesItsClips) {
+    AudioController* c = Match();
+    Menu();
+    const size_t loaded = eng::Assets<eng::AudioClip>::cachedCount();
+    eng::Destroy(&c->gameObject());
+    test::RunFrames(1);
+    eng::Resources::UnloadUnusedAssets();
+    const size_t kept = eng::Assets<eng::AudioClip>::cachedCount();
+    EXPECT_LT(kept, loaded);
+    EXPECT_GE(kept, 5u);  // the menu's clips are still playing their part
+    EXPECT_NE(Match(), nullptr);  // and the match can build them again
+}
+
 TEST_F(Sounds, MatchPauseActsOnNothing) {
     AudioController* c = Match();
     c->PlaySound(AudioName::Clamp);

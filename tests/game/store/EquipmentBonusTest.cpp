@@ -29,6 +29,8 @@ struct BonusCase {
     float force;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
+
 class EquipmentBonus : public test::SavedDataTest, public testing::WithParamInterface<BonusCase> {};
 
 TEST_P(EquipmentBonus, CountsOnlyBoughtItemsInTheOutfit) {

@@ -31,6 +31,7 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
+    int status = 0;
     while (running && !eng::Application::quitRequested && !limitReached()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -45,13 +46,14 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
         last = now;
         StepFrame(dt);
         const bool lastFrame = !running || eng::Application::quitRequested || limitReached();
-        if (lastFrame && !options.screenshotFile.empty()) eng::Screenshot::Capture(options.screenshotFile);
+        if (lastFrame && !options.screenshotFile.empty() && !eng::Screenshot::Capture(options.screenshotFile))
+            status = 1;
         eng::GlDevice::Present();
     }
     world.Clear();
     eng::GlDevice::Close();
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -37,15 +37,25 @@ AnimationClip::AnimationClip(std::string clipName, float clipLength, WrapMode mo
       wrapMode(mode) {}
 
 void AnimationClip::AddRotation(const std::string& joint, float time, const glm::vec3& eulerDegrees) {
+    AddRotation(joint, time, Transform::Euler(eulerDegrees));
+}
+
+void AnimationClip::AddRotation(const std::string& joint, float time, const glm::quat& rotation) {
+    if (!std::isfinite(time)) return;
     auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.joint == joint; });
     if (it == tracks_.end()) {
         tracks_.push_back(Track{joint, {}});
         it = tracks_.end() - 1;
     }
-    InsertSorted(it->keys, RotationKey{time, Transform::Euler(eulerDegrees)});
+    const float len = glm::length(rotation);
+    // A zero or broken quaternion would poison every pose blended from it.
+    const glm::quat key = std::isfinite(len) && len > 1e-6f ? rotation / len : glm::quat(1.f, 0.f, 0.f, 0.f);
+    InsertSorted(it->keys, RotationKey{time, key});
 }
 
-void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) { InsertSorted(rootKeys_, OffsetKey{time, offset}); }
+void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) {
+    if (std::isfinite(time)) InsertSorted(rootKeys_, OffsetKey{time, offset});
+}
 
 glm::quat AnimationClip::SampleRotation(int track, float time) const {
     if (track < 0 || track >= static_cast<int>(tracks_.size()) || tracks_[track].keys.empty())

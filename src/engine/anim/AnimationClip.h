@@ -15,7 +15,8 @@ enum class WrapMode { Loop, Once, ClampForever };
 // A keyframe table of joint rotations (degrees, z-x-y like transforms,
 // relative to the joint's rest pose) and offsets of the root joint, over
 // `length` seconds. Keys are added in any order; between keys the pose is
-// interpolated, before the first and after the last it holds.
+// interpolated, before the first and after the last it holds. Keys at a time
+// that is not a number are ignored.
 class AnimationClip {
 public:
     struct RotationKey {
@@ -38,6 +39,7 @@ public:
     WrapMode wrapMode;
 
     void AddRotation(const std::string& joint, float time, const glm::vec3& eulerDegrees);
+    void AddRotation(const std::string& joint, float time, const glm::quat& rotation);
     void AddRootOffset(float time, const glm::vec3& offset);
 
     const std::vector<Track>& tracks() const { return tracks_; }

@@ -129,8 +129,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case Camera::Clear::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            skyPass_.Draw(viewProjection, eye);
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills what the opaque pass leaves
             break;
         case Camera::Clear::SolidColor: {
             const glm::vec4& c = camera.backgroundColor;
@@ -148,6 +147,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (!meshPass_.Begin(viewProjection)) return;
     for (const Item& item : opaque_)
         meshPass_.Draw(*item.mesh, item.firstIndex, item.indexCount, *item.material, item.model);
+    if (camera.clearFlags == Camera::Clear::Skybox) {
+        // Drawn after the opaque pass at the far plane, the sky shades only the pixels left uncovered.
+        meshPass_.End();
+        skyPass_.Draw(viewProjection, eye);
+        meshPass_.Begin(viewProjection);
+    }
     for (const Item& item : transparent_)
         meshPass_.Draw(*item.mesh, item.firstIndex, item.indexCount, *item.material, item.model);
     meshPass_.End();

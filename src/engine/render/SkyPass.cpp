@@ -51,7 +51,8 @@ void SkyPass::Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosit
     glUniform3fv(program_.Uniform("uZenith"), 1, glm::value_ptr(RenderSettings::skyZenithColor));
     glUniform3fv(program_.Uniform("uHorizon"), 1, glm::value_ptr(RenderSettings::skyHorizonColor));
     glUniform3fv(program_.Uniform("uGround"), 1, glm::value_ptr(RenderSettings::groundColor));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // only where nothing nearer was drawn
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(vao_);

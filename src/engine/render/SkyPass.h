@@ -8,6 +8,8 @@ namespace eng {
 
 // The backdrop behind cameras that clear to the sky: a gradient from the
 // horizon to the zenith above, the ground colour below, by view direction.
+// It lies on the far plane, so drawn after opaque geometry it shades only
+// the pixels nothing covers.
 class SkyPass {
 public:
     SkyPass();

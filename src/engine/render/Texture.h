@@ -35,6 +35,9 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    bool isRenderTarget() const { return renderTarget_; }
+    Filter filter() const { return filter_; }
+    Wrap wrap() const { return wrap_; }
     // Empty for render-target textures.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Replaces the pixels (same or new size); uploaded again on next use.

@@ -49,7 +49,17 @@ FontAtlas& FontAtlas::Instance() {
 // The faces stay loaded across tests (they never change); only the baked glyphs go.
 void FontAtlas::ResetStatics() { Instance().Clear(); }
 
-FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0) {}
+namespace {
+constexpr int kWhiteBlock = 4;  // pixels, at the atlas's top-left corner; glyphs start beside it
+}  // namespace
+
+FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0) { Clear(); }
+
+Rect FontAtlas::WhiteUv() {
+    // The block's inner texels, so that filtering never reaches its edge.
+    const float size = static_cast<float>(kAtlasSize);
+    return Rect{1.f / size, (kAtlasSize - kWhiteBlock + 1) / size, (kWhiteBlock - 2) / size, (kWhiteBlock - 2) / size};
+}
 FontAtlas::~FontAtlas() = default;
 
 bool FontAtlas::Load() {
@@ -68,8 +78,11 @@ bool FontAtlas::FallbackFaceHas(uint32_t cp) const { return fallback_ && fallbac
 void FontAtlas::Clear() {
     glyphs_.clear();
     std::fill(pixels_.begin(), pixels_.end(), 0);
-    shelfX_ = shelfY_ = 1;
-    shelfHeight_ = 0;
+    for (int row = 0; row < kWhiteBlock; ++row)
+        std::fill_n(&pixels_[static_cast<size_t>(kAtlasSize - 1 - row) * kAtlasSize * 4], kWhiteBlock * 4, 255);
+    shelfX_ = kWhiteBlock + 1;
+    shelfY_ = 1;
+    shelfHeight_ = kWhiteBlock;
     dirty_ = true;
 }
 

@@ -16,7 +16,8 @@ class Texture;
 // alpha. Glyphs come from the main face (DejaVu Sans) or, for characters it
 // lacks, from the fallback face (Droid Sans Fallback), and are rasterised on
 // first use at the pixel size the caller asks for. A full atlas is emptied
-// and fills again from the glyphs asked for next.
+// and fills again from the glyphs asked for next. A small white block in a
+// corner lets plain rectangles share the texture, and so the batch, with text.
 class FontAtlas {
 public:
     struct Glyph {
@@ -54,6 +55,8 @@ public:
 
     // The atlas texture, with every glyph baked so far uploaded.
     Texture* texture();
+    // Texture coordinates of the white block.
+    static Rect WhiteUv();
     size_t glyphCount() const { return glyphs_.size(); }
     // Whether a face has the code point (tests).
     bool MainFaceHas(uint32_t codepoint) const;
@@ -73,7 +76,7 @@ private:
     std::vector<uint8_t> pixels_;  // RGBA, row 0 at the bottom
     std::shared_ptr<Texture> texture_;
     bool dirty_ = true;
-    int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;  // set by Clear
     std::vector<uint8_t> scratch_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace eng {
@@ -15,8 +16,13 @@ void UiImage::SetNativeSize() {
 void UiImage::Paint(const Rect& r) {
     const glm::vec4 c = drawColor();
     if (c.a <= 0.f) return;
-    Texture* t = texture ? texture.get() : Texture::White().get();
-    if (!texture || sliceBorder == glm::vec4(0.f)) {
+    if (!texture) {
+        // Plain rectangles use the atlas's white block, so they batch with the text.
+        SpriteBatch::Draw(FontAtlas::Instance().texture(), r, c, FontAtlas::WhiteUv());
+        return;
+    }
+    Texture* t = texture.get();
+    if (sliceBorder == glm::vec4(0.f)) {
         SpriteBatch::Draw(t, r, c, uvRect);
         return;
     }

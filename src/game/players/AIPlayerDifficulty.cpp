@@ -15,6 +15,8 @@
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/AIPlayerInfo.h"
+#include "game/players/AIPlayerMove.h"
+#include "game/players/Player.h"
 
 namespace game {
 namespace {
@@ -24,14 +26,12 @@ const bool kRegistered = eng::RegisterStaticReset(&AIPlayerDifficulty::ResetStat
 using D = AIPlayerDifficulty;
 using TS = TennisSpace;
 
-// The opponent's backhand run modes: the groundstroke, the two-handed one and the slice.
-constexpr int kLeftHandAfterLand = 6;
-constexpr int kDoubleLeftHandAfterLand = 8;
-constexpr int kLeftHandBackspin = 12;
-
+// The opponent runs for a backhand groundstroke, two-handed or not, or a backhand slice.
 bool BackhandRun() {
-    int mode = ShotInputs::AIplayerCurrentRunMode;
-    return mode == kLeftHandAfterLand || mode == kDoubleLeftHandAfterLand || mode == kLeftHandBackspin;
+    int mode = AIPlayerMove::AIplayerCurrentRunMode;
+    return mode == AIPlayerMove::AIPLAYER_MODE_LEFT_HAND_AFTER_LAND ||
+           mode == AIPlayerMove::AIPLAYER_MODE_DOUBLE_LEFT_HAND_AFTER_LAND ||
+           mode == AIPlayerMove::AIPLAYER_MODE_LEFT_HAND_BACKSPIN;
 }
 
 template <class T>
@@ -395,7 +395,7 @@ int AIPlayerDifficulty::GetAIPlayerHitMethod(const glm::vec3&) {
     const Row& source = hitMethod[std::clamp(AIDifficulty, 1, 10) - 1];
     Reseed();
     int card = Draw(currentHitMethodArray, source, 1);
-    bool avoidSlice = ShotInputs::playerCurrentMethod == TennisScript::HIT_BACKSPIN ||
+    bool avoidSlice = Player::currentMethod == TennisScript::HIT_BACKSPIN ||
                       PlayerStandsWide(Position(GameLogic::player).x);
     // Every row holds more than slices, so this ends.
     while (avoidSlice && card == 1) card = Draw(currentHitMethodArray, source, 1);

@@ -206,10 +206,12 @@ TEST(AnimatorController, ClipsAreListedByPositionWithTheirLengths) {
 TEST(AnimationClip, KeysInAnyOrderAndBadLengths) {
     AnimationClip clip("c", 1.f);
     clip.AddRotation("A", 1.f, {90.f, 0.f, 0.f});
-    clip.AddRotation("A", 0.f, {0.f, 0.f, 0.f});
+    clip.AddRotation("A", 0.f, glm::quat(1.f, 0.f, 0.f, 0.f));
     EXPECT_NEAR(glm::degrees(glm::angle(clip.SampleRotation(0, 0.5f))), 45.f, 1e-3f);
     EXPECT_NEAR(glm::degrees(glm::angle(clip.SampleRotation(0, 7.f))), 90.f, 1e-3f);
     EXPECT_EQ(clip.SampleRotation(3, 0.5f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    clip.AddRotation("B", 0.f, glm::quat(0.f, 0.f, 0.f, 0.f));
+    EXPECT_EQ(clip.SampleRotation(1, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
     EXPECT_EQ(AnimationClip("nan", std::nanf("")).length, 0.f);
     EXPECT_EQ(AnimationClip("neg", -1.f).length, 0.f);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/SpriteBatch.h"

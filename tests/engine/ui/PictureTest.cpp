@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <GLES3/gl3.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -11,8 +10,8 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/GuiTexture.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
 #include "support/Frames.h"
 

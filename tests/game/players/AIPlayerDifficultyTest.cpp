@@ -17,6 +17,8 @@
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/AIPlayerInfo.h"
+#include "game/players/AIPlayerMove.h"
+#include "game/players/Player.h"
 
 namespace game {
 namespace {
@@ -268,7 +270,7 @@ protected:
 TEST_F(OpponentShots, WidePlayerNeverDrawsASlice) {
     PlayerAtX(5.f);
     for (int i = 0; i < 200; ++i) EXPECT_NE(D::GetAIPlayerHitMethod(glm::vec3(0.f)), TS::HIT_BACKSPIN);
-    ShotInputs::playerCurrentMethod = TS::HIT_BACKSPIN;
+    Player::currentMethod = TS::HIT_BACKSPIN;
     PlayerAtX(0.5f);
     for (int i = 0; i < 200; ++i) EXPECT_NE(D::GetAIPlayerHitMethod(glm::vec3(0.f)), TS::HIT_BACKSPIN);
 }
@@ -351,9 +353,10 @@ TEST_F(OpponentShots, VolleyingPlayerGetsTheNetAttackStages) {
     D::AI_NetHighStage_Forehand.fill(3);
     D::AI_NetHighStage_Backhand.fill(6);
     D::SetAIplayerPassNetHighDifficulity();
-    ShotInputs::AIplayerCurrentRunMode = 6;  // the backhand after the bounce
+    AIPlayerMove::AIplayerCurrentRunMode = AIPlayerMove::AIPLAYER_MODE_LEFT_HAND_AFTER_LAND;
     EXPECT_EQ(D::GetAIplayerPassNetHighDifficulity(), 6);
-    ShotInputs::AIplayerCurrentRunMode = 10;  // the left-hand volley draws from the forehand deck
+    // The left-hand volley draws from the forehand deck.
+    AIPlayerMove::AIplayerCurrentRunMode = AIPlayerMove::AIPLAYER_MODE_LEFT_HAND_VOLLEY;
     EXPECT_EQ(D::GetAIplayerPassNetHighDifficulity(), 3);
 }
 

@@ -218,7 +218,7 @@ TEST_F(Sounds, LeavingTheMatchFreesItsClips) {
     eng::Resources::UnloadUnusedAssets();
     const size_t kept = eng::Assets<eng::AudioClip>::cachedCount();
     EXPECT_LT(kept, loaded);
-    EXPECT_GE(kept, 5u);  // the menu's clips are still playing their part
+    EXPECT_GE(kept, 5u);          // the menu's clips are still playing their part
     EXPECT_NE(Match(), nullptr);  // and the match can build them again
 }
 

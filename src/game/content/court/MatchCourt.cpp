@@ -25,7 +25,10 @@ void Colour(std::string_view tag, std::string_view texturePath) {
     for (eng::GameObject* o : eng::World::Instance().FindAllWithTag(tag)) {
         auto* renderer = o->GetComponent<eng::MeshRenderer>();
         auto texture = eng::Assets<eng::Texture>::Load(texturePath);
-        if (renderer && texture) renderer->material()->mainTexture = texture;
+        if (!renderer || !texture) continue;
+        // The texture carries the colour now.
+        renderer->material()->mainTexture = texture;
+        renderer->material()->color = glm::vec4(1.f);
     }
 }
 }  // namespace

@@ -79,9 +79,12 @@ constexpr std::array<CourtLook, Store::COURT_TEXTURE_NUMBER> kCourts = {{
     {Rgb(0x2b4f8f), Rgb(0x5a8fc8)},
 }};
 
-std::shared_ptr<Texture> Finish(TexturePainter& p, unsigned seed, Texture::Wrap wrap = Texture::Wrap::Clamp) {
+// Parts of the 3D models and courts are seen small and at an angle, so they
+// get mipmaps; portraits are drawn flat in the UI.
+std::shared_ptr<Texture> Finish(TexturePainter& p, unsigned seed, Texture::Filter filter = Texture::Filter::Mipmap,
+                                Texture::Wrap wrap = Texture::Wrap::Clamp) {
     p.Grain(0.035f, seed);
-    return Texture::FromImage(p.image(), Texture::Filter::Linear, wrap);
+    return Texture::FromImage(p.image(), filter, wrap);
 }
 
 // A shirt or dress laid out with the neck at the top; a skin-specific version
@@ -210,7 +213,7 @@ std::shared_ptr<Texture> PaintRacket(int index) {
 std::shared_ptr<Texture> PaintCourt(vec4 color, unsigned seed) {
     TexturePainter p(64, 64, color);
     p.Grain(0.05f, seed);  // the rough surface of a hard court
-    return Finish(p, seed + 1u, Texture::Wrap::Repeat);
+    return Finish(p, seed + 1u, Texture::Filter::Mipmap, Texture::Wrap::Repeat);
 }
 
 struct PortraitParts {
@@ -235,7 +238,7 @@ std::shared_ptr<Texture> PaintPortrait(const PortraitParts& parts, bool girl, un
         p.Rect(20, 44, 26, 3, vec4(glm::vec3(*parts.cap) * 0.7f, 1.f));
     }
     PaintFeatures(p, parts.skin, kFaceShapes[parts.face], 32.f, 36.f, 0.75f, girl);
-    return Finish(p, seed);
+    return Finish(p, seed, Texture::Filter::Linear);
 }
 
 int ManShirtItem(int texture) { return Store::AI_Man_clothes_to_Picture[texture]; }

@@ -1,0 +1,39 @@
+#pragma once
+#include <string_view>
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+// The four tennis figures (the human player and the opponent, male and
+// female): a jointed body whose skin, clothes, face, hair, caps and racket are
+// separate parts straight under the root, each with its own material, so an
+// outfit shows, hides and re-textures them one by one. The player's figure
+// holds a ball tagged "tennis_Player" in its left hand; the opponent's holds
+// one at the same joint path.
+class CharacterModel {
+public:
+    static constexpr std::string_view kInHandBallTag = "tennis_Player";
+    static constexpr std::string_view kInHandBallName = "Tennis";
+
+    // Registers the prefabs "player/player_man_prefab", "player/AI_man_prefab",
+    // "player/player_girl_prefab" and "player/AI_girl_prefab".
+    static void RegisterPrefabs();
+    static void Build(eng::GameObject& root, bool male, bool opponent);
+
+    // The part an outfit slot dresses (11 male slots, 7 female), as a name
+    // straight under the figure's root; empty for a slot that does not exist.
+    static std::string_view PartName(bool male, bool opponent, int slot);
+
+    // The ball held in the left hand, the right hand and the racket head.
+    static eng::GameObject* InHandBall(const eng::GameObject& root);
+    static eng::Transform* RightHand(const eng::GameObject& root);
+    static eng::Transform* RacketHead(const eng::GameObject& root);
+
+    CharacterModel() = delete;
+};
+
+}  // namespace game

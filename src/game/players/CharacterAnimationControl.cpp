@@ -1,0 +1,147 @@
+#include "game/players/CharacterAnimationControl.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/content/characters/CharacterClips.h"
+#include "game/content/characters/CharacterModel.h"
+#include "game/match/GameControl.h"
+#include "game/physics/TennisScript.h"
+
+namespace game {
+namespace {
+using C = CharacterClips;
+
+void ParkRealBall() {
+    if (!GameControl::Tennis) return;
+    GameControl::Tennis->useGravity = false;
+    GameControl::Tennis->velocity = glm::vec3(0.f);
+    GameControl::Tennis->gameObject().SetActive(false);
+}
+}  // namespace
+
+const std::array<int, 12> CharacterAnimationControl::kStrokeOfStatePair = {
+    C::forehandBlock,       C::forehandAfterLand, C::forehandDoubleAfterLand, C::backhandAfterLand,
+    C::backhandDoubleAfterLand, C::backhandBlock, C::highPressure,            C::highPressureLow,
+    C::rightHandVolley,     C::leftHandVolley,    C::leftHandBackspin,        C::rightHandBackspin};
+
+int CharacterAnimationControl::StrokeOfRunMode(int runMode) {
+    // Run modes 2..13: right block, left block, high smash, low smash, left and
+    // right groundstrokes, left and right two-handed, left and right volleys,
+    // left and right slices.
+    static constexpr std::array<int, 12> kByMode = {
+        C::forehandBlock,     C::backhandBlock,          C::highPressure,           C::highPressureLow,
+        C::backhandAfterLand, C::forehandAfterLand,      C::backhandDoubleAfterLand, C::forehandDoubleAfterLand,
+        C::leftHandVolley,    C::rightHandVolley,        C::leftHandBackspin,       C::rightHandBackspin};
+    return runMode >= 2 && runMode <= 13 ? kByMode[runMode - 2] : -1;
+}
+
+bool CharacterAnimationControl::StrokeOfState(int state, int firstStrokeState, int& stroke, bool& hit) {
+    const int k = state - firstStrokeState;
+    if (k < 0 || k >= 2 * static_cast<int>(kStrokeOfStatePair.size())) return false;
+    stroke = kStrokeOfStatePair[k / 2];
+    hit = k % 2 == 1;
+    return true;
+}
+
+eng::GameObject* CharacterAnimationControl::LinkedHandBall(const MoverLinks& links) const {
+    if (links.handBall)
+        if (eng::GameObject* ball = links.handBall()) return ball;
+    return CharacterModel::InHandBall(gameObject());
+}
+
+void CharacterAnimationControl::Awake() {
+    anim = gameObject().GetComponent<eng::Animator>();
+    runCon = anim ? anim->controller() : nullptr;
+    tAnimationClips = runCon ? &runCon->animationClips() : nullptr;
+}
+
+eng::AnimationClip* CharacterAnimationControl::ClipAt(int index) const {
+    return runCon ? runCon->ClipAt(index) : nullptr;
+}
+
+void CharacterAnimationControl::Play(std::string_view state, float start) {
+    if (anim) anim->Play(state, start);
+}
+
+void CharacterAnimationControl::Play(int clipIndex, float start) {
+    if (eng::AnimationClip* clip = ClipAt(clipIndex)) Play(clip->name, start);
+}
+
+void CharacterAnimationControl::SetSpeed(int clipIndex, float speed) {
+    if (anim && ClipAt(clipIndex)) anim->speed = speed;
+}
+
+void CharacterAnimationControl::SetWrap(int clipIndex, eng::WrapMode mode) {
+    if (eng::AnimationClip* clip = ClipAt(clipIndex)) clip->wrapMode = mode;
+}
+
+void CharacterAnimationControl::PlayIdle() { Play(C::Idle, C::kIdleStart); }
+
+void CharacterAnimationControl::ShowIdleInstead() {
+    PlayIdle();
+    FaceNet();
+}
+
+void CharacterAnimationControl::StopAll() {
+    if (anim) anim->speed = 0.f;
+    StopAllRoutines();
+    PlayIdle();
+    FaceNet();
+}
+
+void CharacterAnimationControl::PlayStroke(int stroke, bool hit, bool opponent, float speed) {
+    const C::StrokeSpec& spec = C::kStrokes[stroke];
+    const int clip = hit ? spec.hitClip : spec.readyClip;
+    Play(clip, C::StartOf(clip, opponent));
+    SetSpeed(clip, speed);
+    FaceNet();
+}
+
+void CharacterAnimationControl::StartBounceLoop() {
+    if (anim) anim->speed = 1.f;
+    SetWrap(C::Bounce, eng::WrapMode::Once);
+    const eng::AnimationClip* clip = ClipAt(C::Bounce);
+    if (!clip) return;
+    // One loop at a time: a second request restarts it instead of doubling it.
+    StopRoutine("StartBounce");
+    StartRoutine("StartBounce", StartBounce(clip->length));
+}
+
+eng::Routine CharacterAnimationControl::StartBounce(float time) {
+    for (;;) {
+        Play(C::Bounce, C::kIdleStart);
+        if (const eng::AnimationClip* clip = ClipAt(C::Bounce))
+            StartRoutine("addForce", addForce(clip->length * C::kBounceRelease));
+        co_await eng::Wait{time + 0.1};
+    }
+}
+
+eng::Routine CharacterAnimationControl::addForce(float time) {
+    co_await eng::Wait{time};
+    eng::GameObject* ball = HandBall();
+    if (!ball || !GameControl::Tennis) co_return;
+    const glm::vec3 from = ball->transform.position();
+    ball->SetActive(false);
+    GameControl::Tennis->gameObject().SetActive(true);
+    GameControl::Tennis->useGravity = true;
+    GameControl::Tennis->velocity = glm::vec3(0.f);
+    TennisScript::SetTennisBounce(from, GameControl::bounceForce);
+    const eng::AnimationClip* timing = ClipAt(C::WinScores);
+    StartRoutine("appear", appear(timing ? timing->length * C::kBounceCatch : 0.f));
+}
+
+eng::Routine CharacterAnimationControl::appear(float time) {
+    co_await eng::Wait{time};
+    if (eng::GameObject* ball = HandBall()) ball->SetActive(true);
+    ParkRealBall();
+}
+
+void CharacterAnimationControl::stopBounce() {
+    StopAllRoutines();
+    ParkRealBall();
+    if (eng::GameObject* ball = HandBall()) ball->SetActive(true);
+}
+
+}  // namespace game

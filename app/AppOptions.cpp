@@ -34,6 +34,7 @@ const char* UsageText() {
            "  --seed N             fixed seed for every random draw\n"
            "  --input FILE         scripted touches and keys\n"
            "  --autoplay           the human side is played by a built-in player\n"
+           "  --skill S            the built-in player's skill, 0 to 1 (default 0.7)\n"
            "  --events FILE        JSON lines of game events\n"
            "  --screenshot FILE    PNG of the last frame\n"
            "  --size WxH           window or offscreen size (default 800x480)\n"
@@ -62,6 +63,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, int& exitStatus) {
             out.headless = true;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
+        } else if (arg == "--skill") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= 1)) return fail("--skill needs a number from 0 to 1");
+            out.autoplaySkill = static_cast<float>(s);
         } else if (arg == "--frames") {
             int64_t n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");

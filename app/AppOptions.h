@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string inputFile;
     bool autoplay = false;
+    float autoplaySkill = 0.7f;  // 0 to 1
     std::string eventsFile;
     std::string screenshotFile;
     int width = 800;

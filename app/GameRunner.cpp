@@ -11,6 +11,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
@@ -20,6 +21,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "game/content/GameContent.h"
+#include "game/players/AutoPlayer.h"
+#include "game/services/VeltoSdk.h"
+#include "game/store/BillingManager.h"
 
 namespace app {
 namespace {
@@ -29,16 +33,6 @@ std::string DefaultDataDir() {
     std::string dir = path ? path : "./";
     SDL_free(path);
     return dir;
-}
-
-// With --seed every clock seed is a pure function of game time, so a run repeats exactly.
-// Each read also moves on by one tick, so two seeds taken in one frame differ.
-void UseDeterministicClock(uint32_t seed) {
-    eng::Random::InitState(seed);
-    eng::TickClock::SetSource([seed, counter = int64_t{0}]() mutable {
-        return static_cast<int64_t>(seed) * 10'000'000 + static_cast<int64_t>(eng::Time::unscaledTime() * 1e7) +
-               ++counter;
-    });
 }
 
 bool LimitReached(const AppOptions& o) {
@@ -89,7 +83,19 @@ int RunHeadless(const AppOptions& options) {
 
 }  // namespace
 
+// Each read also moves on by one tick, so two seeds taken in one frame differ.
+void UseDeterministicClock(uint32_t seed) {
+    eng::Random::InitState(seed);
+    eng::TickClock::SetSource([seed, counter = int64_t{0}]() mutable {
+        return static_cast<int64_t>(seed) * 10'000'000 + static_cast<int64_t>(eng::Time::unscaledTime() * 1e7) +
+               ++counter;
+    });
+}
+
 int RunGame(const AppOptions& options) {
+    // Every class starts from its first values, as each test does (some
+    // statics get them only from their reset).
+    eng::ResetAllStatics();
     eng::Application::headless = options.headless;
     eng::Application::dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::string error;
@@ -116,6 +122,10 @@ int RunGame(const AppOptions& options) {
     }
 
     game::RegisterGameContent();
+    // The host bridge and the purchase handler live for the whole process.
+    game::VeltoSdk::Launch();
+    game::BillingManager::Launch();
+    if (options.autoplay) game::AutoPlayer::Start(options.autoplaySkill, options.seed.value_or(0));
     if (!eng::World::Instance().HasScene(options.scene)) {
         std::fprintf(stderr, "baseline: unknown scene %s\n", options.scene.c_str());
         return 2;

@@ -127,6 +127,16 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
     scenes_.emplace_back(std::move(name), std::move(builder));
 }
 
+void World::AddSceneExtra(std::string scene, std::string key, SceneBuilder builder) {
+    for (SceneExtra& extra : sceneExtras_) {
+        if (extra.scene == scene && extra.key == key) {
+            extra.builder = std::move(builder);
+            return;
+        }
+    }
+    sceneExtras_.push_back({std::move(scene), std::move(key), std::move(builder)});
+}
+
 bool World::HasScene(std::string_view name) const {
     return std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
 }
@@ -149,6 +159,10 @@ bool World::LoadSceneNow(std::string_view name) {
     activeScene_ = it->first;
     SceneBuilder builder = it->second;
     builder();
+    // Copied first: an extra may add further extras.
+    const std::vector<SceneExtra> extras = sceneExtras_;
+    for (const SceneExtra& extra : extras)
+        if (extra.scene == activeScene_ && extra.builder) extra.builder();
     return true;
 }
 

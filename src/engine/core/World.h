@@ -38,6 +38,10 @@ public:
     using SceneBuilder = std::function<void()>;
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // More content for a scene, built after its builder each time it loads,
+    // in the order added; adding again under the same key replaces it. Lets
+    // several owners put their objects into one scene.
+    void AddSceneExtra(std::string scene, std::string key, SceneBuilder builder);
     // Loads at the end of the frame: every object not kept across loads is destroyed.
     void LoadScene(std::string_view name);
     // Loads at once (start-up and tests).
@@ -96,6 +100,11 @@ private:
     std::vector<PendingMessage> messages_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+    struct SceneExtra {
+        std::string scene, key;
+        SceneBuilder builder;
+    };
+    std::vector<SceneExtra> sceneExtras_;
     std::string activeScene_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

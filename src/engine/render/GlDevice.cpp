@@ -13,11 +13,13 @@ SDL_GLContext gContext = nullptr;
 uint32_t gGeneration = 0;
 int gWidth = 0;
 int gHeight = 0;
+bool gForcedOffscreen = false;
 }  // namespace
 
 bool GlDevice::Open(const Options& options) {
     Close();
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    gForcedOffscreen = options.offscreen;
+    if (gForcedOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start the display: ") + SDL_GetError());
         return false;
@@ -55,12 +57,16 @@ bool GlDevice::Open(const Options& options) {
 }
 
 void GlDevice::Close() {
-    if (!gWindow) return;
-    SDL_GL_DeleteContext(gContext);
-    SDL_DestroyWindow(gWindow);
-    gContext = nullptr;
-    gWindow = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (gWindow) {
+        SDL_GL_DeleteContext(gContext);
+        SDL_DestroyWindow(gWindow);
+        gContext = nullptr;
+        gWindow = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    // A later window goes back to the driver the environment asks for.
+    if (gForcedOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    gForcedOffscreen = false;
 }
 
 bool GlDevice::isOpen() { return gContext != nullptr; }

@@ -6,22 +6,29 @@
 #include "game/content/court/MatchCourt.h"
 #include "game/content/textures/CatalogueTextures.h"
 #include "game/match/HardcourtScene.h"
+#include "game/match/MatchSceneAssembly.h"
 #include "game/match/RallyHooks.h"
+#include "game/menus/MenuScene.h"
+#include "game/presentation/PresentationContent.h"
 #include "game/services/AudioControllerContent.h"
+#include "game/services/HostBridgeContent.h"
+#include "game/store/StoreContent.h"
 
 namespace game {
 
 void RegisterGameContent() {
-    eng::World& world = eng::World::Instance();
     RegisterCatalogueTextures();
     CharacterModel::RegisterPrefabs();
     HardcourtScene::Register();
     CourtPrefabs::Register();
     MatchCourt::Install();
+    MatchSceneAssembly::Install();  // after the court's: the assembly builds the court too
     RallyHooks::Install();
     AudioControllerContent::Register();
-    // The menu scene is built by the menus; until then it opens empty.
-    if (!world.HasScene("main_start_UI")) world.RegisterScene("main_start_UI", [] {});
+    PresentationContent::Register();  // last: it wraps the assembly's hooks
+    MenuScene::Register();
+    HostBridgeContent::Register();
+    StoreContent::Register();  // after the menus: it fills their store links
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/match/ServeSequence.h"
 #include "game/match/StrokeSequence.h"
 #include "game/physics/CourtHooks.h"
+#include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/AIPlayerAnimationController.h"
@@ -47,6 +48,10 @@ void InstallOpponentModel(MatchHooks& hooks) {
 }
 
 void InstallMovers(MatchHooks& hooks) {
+    // The match set-up switches the line judge off before the court (whose
+    // floor installs this too) exists; without it the pre-serve bounce of the
+    // first point would be judged as a point.
+    if (!hooks.setFloorJudging) hooks.setFloorJudging = [](bool enabled) { GroundCollisionPlane001::collisionEnbale = enabled; };
     hooks.stopMovers = [] {
         AIPlayerMove::stopMove();
         PlayerMove::stopMove();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -80,6 +82,8 @@ void StrokeSequence::PlayerStrokeTrigger(GameLogic& logic) {
 }
 
 void StrokeSequence::AIStrokeTrigger(GameLogic& logic) {
+    if (getenv("RALLY_DEBUG") && GameControl::Tennis && GameLogic::AIplayer) { auto b = GameControl::Tennis->position(); auto a = GameLogic::AIplayer->transform.position(); auto D = AIPlayerMove::AIPlayerRunToDestination;
+        fprintf(stderr, "AI t=%.3f can=%d ball=(%.2f,%.2f,%.2f) body=(%.2f,%.2f) D=(%.2f,%.2f) st=%d mode=%d hm=%d bounced=%d wait=%.3f\n", eng::Time::time(), GameLogic::canAIHitTennis, b.x,b.y,b.z,a.x,a.z,D.x,D.z, AIPlayerMove::AIplayerCurrentMoveState, AIPlayerMove::AIplayerCurrentRunMode, TS::AIplayerCurrentHitMethod, GroundCollisionPlane001::CollisionAIPlayerSide, AIPlayerMove::waitTimeConst); }
     if (!GameLogic::canAIHitTennis || GameControl::gameOver || !GameControl::Tennis) return;
     const glm::vec3 D = AIPlayerMove::AIPlayerRunToDestination;
     const float z = GameControl::Tennis->position().z;

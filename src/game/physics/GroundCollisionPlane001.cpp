@@ -80,8 +80,6 @@ void GroundCollisionPlane001::RegisterHooks() {
     hooks.setServeFail = [](bool value) { isServeFail = value; };
 }
 
-void GroundCollisionPlane001::Awake() { RegisterHooks(); }
-
 void GroundCollisionPlane001::Start() {
     collisionPoint = glm::vec3(0.f);
     if (tempShadow) tempShadow->transform.SetPosition({0.f, -1.f, 0.f});

@@ -34,7 +34,6 @@ public:
 
     eng::GameObject* tempShadow = nullptr;  // the landing mark
 
-    void Awake() override;
     void Start() override;
     void OnCollisionEnter(const eng::Collision& collision) override;
 
@@ -54,11 +53,12 @@ public:
     // The braking ratios (z, x) of a good bounce for a fly pattern.
     static void SubRadios(int pattern, float& rz, float& rx);
 
+    // The match core's hooks into the judge's flags.
+    static void RegisterHooks();
     static void ResetStatics();
 
 private:
     static void Call(const char* call);
-    static void RegisterHooks();
 };
 
 }  // namespace game

@@ -33,10 +33,7 @@ void NetPlane::RegisterHandOver() {
     };
 }
 
-void NetPlane::Awake() {
-    SetCollider(gameObject().GetComponent<eng::BoxCollider>());
-    RegisterHandOver();
-}
+void NetPlane::Awake() { SetCollider(gameObject().GetComponent<eng::BoxCollider>()); }
 
 void NetPlane::OnCollisionEnter(const eng::Collision& collision) {
     eng::Rigidbody* ball = collision.body;

@@ -22,6 +22,7 @@ public:
     void OnCollisionEnter(const eng::Collision& collision) override;
     eng::Routine RunToTheBestPlace(float time);
 
+    // The match core's hand-over hook: the live plane follows the ball's direction.
     static void RegisterHandOver();
 
 protected:

@@ -262,6 +262,9 @@ void StrokePlanner::GetAIPlayerRacketVelocityAndAngle(const glm::vec3& T, const 
     AIPlayerRacketHitVelocity = glm::vec3(0.f);
     const int method = Script::AIplayerCurrentHitMethod;
     if (method == Script::AIPLAYER_HIT_METHOD_NULL) return;
+    // The aimed point of the stroke in flight is the opponent's own from here on:
+    // its speed limits must not aim at the player's last target.
+    longestPosition = T;
     const glm::vec3 body = BodyPosition(GameLogic::AIplayer);
 
     float angle = 0.f;

@@ -17,7 +17,7 @@ struct StrokePlanner {
     static glm::vec3 playerRacketHitVelocity;
     static float AIPlayerRacketAngle;
     static glm::vec3 AIPlayerRacketHitVelocity;
-    static glm::vec3 longestPosition;
+    static glm::vec3 longestPosition;  // the aimed point of the stroke in flight, either side's
 
     static void GetPlayerRacketVelocityAndAngle(const glm::vec3& playerPosition, const glm::vec3& tennisPosition,
                                                 const glm::vec3& tennisVelocity, float tennisMass, int hitMethod,

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/match/GameControl.h"
 #include "game/match/MatchHooks.h"
 #include "game/physics/PhysicsCalculate.h"
@@ -55,7 +56,21 @@ glm::vec3 TennisScript::SpinForce(int pattern, float z, bool flyingToPlayer) {
 
 void TennisScript::Awake() {
     staticRigidbody = gameObject().GetComponent<eng::Rigidbody>();
+    // No trail until a serve is struck: the serve gives the ball its configured time back.
+    tr = gameObject().GetComponent<eng::TrailRenderer>();
+    if (tr) {
+        trTime = tr->time;
+        tr->time = 0.f;
+    }
+}
+
+void TennisScript::RegisterHooks() {
     auto& hooks = MatchHooks::Get();
+    hooks.clearTrail = [] {
+        if (!tr) return;
+        tr->time = 0.f;
+        tr->Clear();
+    };
     hooks.clearFlyPattern = [] { SetCurrentHitMethod(HIT_NULL); };
     hooks.stopBall = [] {
         if (staticRigidbody) staticRigidbody->velocity = glm::vec3(0.f);

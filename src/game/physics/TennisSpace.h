@@ -129,12 +129,6 @@ struct TennisSpace {
     };
     static inline const bestHitHigh bestHitTimePassNetHigh{1.245165f, 1.115762f, 1.445165f};
 
-    enum severPosition : int {
-        SERVER_1 = 0, SERVER_2, SERVER_3, SERVER_4,
-        PLACE_1, PLACE_2, PLACE_3, PLACE_4, PLACE_5, PLACE_6, PLACE_7, PLACE_8, PLACE_9, PLACE_10, PLACE_11,
-        PLACE_12, PLACE_13, PLACE_14, PLACE_123, PLACE_456, PLACE_NULL,
-    };
-
     // Line tests (x and z only). A ball exactly on a limit is in.
     // A served ball outside the service box of `servePlace` (a GameRule::servePlace).
     static bool ifPlayerOrAIPlayerServeOut(const glm::vec3& landPosition, int servePlace);

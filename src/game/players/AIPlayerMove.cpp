@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/content/characters/CharacterModel.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/match/TennisState.h"
@@ -261,24 +262,22 @@ eng::Routine AIPlayerMove::LetAIHitTennis(float waittime) {
 
 void AIPlayerMove::Awake() {
     if (!instance) instance = this;
-    // The rally may place the body in the very frame the component is added.
+    // Everything is in place on waking: the scene assembly adds the component
+    // and places the body for the serve in the same frame.
     GameLogic::AIplayer = &gameObject();
     staticTransform = &transform();
+    objectTennis_AI = eng::Find(kHandBallPath);
+    // Any other model: the ball this body holds.
+    if (!objectTennis_AI) objectTennis_AI = CharacterModel::InHandBall(gameObject());
+    if (objectTennis_AI) objectTennis_AI->SetActive(false);
+    AIplayerSituate = kSituate;
+    Publish();
     AIAnim::mover = {&ResetPlayerAngle, &LetPlayerReachTennisWhenServe, &LetAIPlayerReachTennisWhenHitHighPressure,
                      [] { return objectTennis_AI; }};
 }
 
-void AIPlayerMove::Start() {
-    GameLogic::AIplayerHandTransform = hand;
-    GameLogic::AIplayer = &gameObject();
-    objectTennis_AI = eng::Find(kHandBallPath);
-    // The female model's hierarchy differs: take the ball held in this body's hand.
-    if (!objectTennis_AI) objectTennis_AI = gameObject().FindChild("TennisStartPosition/Tennis");
-    if (objectTennis_AI) objectTennis_AI->SetActive(false);
-    AIplayerSituate = kSituate;
-    staticTransform = &transform();
-    Publish();
-}
+// The hand is set by whoever adds the component, after it wakes.
+void AIPlayerMove::Start() { GameLogic::AIplayerHandTransform = hand; }
 
 void AIPlayerMove::Update() {
     switch (Motion().Step(transform(), eng::Time::deltaTime())) {
@@ -306,6 +305,7 @@ void AIPlayerMove::Update() {
 void AIPlayerMove::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (staticTransform == &transform()) staticTransform = nullptr;
+    objectTennis_AI = nullptr;  // it goes with the body
 }
 
 void AIPlayerMove::ResetStatics() {

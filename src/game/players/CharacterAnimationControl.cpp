@@ -57,6 +57,10 @@ void CharacterAnimationControl::Awake() {
     tAnimationClips = runCon ? &runCon->animationClips() : nullptr;
 }
 
+void CharacterAnimationControl::Start() {
+    if (anim && anim->currentState().empty()) PlayIdle();
+}
+
 eng::AnimationClip* CharacterAnimationControl::ClipAt(int index) const {
     return runCon ? runCon->ClipAt(index) : nullptr;
 }
@@ -104,8 +108,8 @@ void CharacterAnimationControl::StartBounceLoop() {
     SetWrap(C::Bounce, eng::WrapMode::Once);
     const eng::AnimationClip* clip = ClipAt(C::Bounce);
     if (!clip) return;
-    // One loop at a time: a second request restarts it instead of doubling it.
-    StopRoutine("StartBounce");
+    // One loop at a time: a second request starts afresh instead of doubling it.
+    if (IsRoutineRunning("StartBounce")) stopBounce();
     StartRoutine("StartBounce", StartBounce(clip->length));
 }
 

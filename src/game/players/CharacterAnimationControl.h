@@ -27,6 +27,8 @@ public:
     const std::vector<std::shared_ptr<eng::AnimationClip>>* tAnimationClips = nullptr;
 
     void Awake() override;
+    // A figure stands in its idle pose from its first frame.
+    void Start() override;
 
     // Ends the bounce: the real ball hidden and still, the ball back in the hand.
     void stopBounce();

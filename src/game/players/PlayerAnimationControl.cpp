@@ -120,6 +120,7 @@ void PlayerAnimationControl::Awake() {
 }
 
 void PlayerAnimationControl::Start() {
+    CharacterAnimationControl::Start();
     if (!timingTableBuilt && tAnimationClips) BuildTimingTable(*tAnimationClips);
 }
 

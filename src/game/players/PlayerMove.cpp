@@ -274,19 +274,17 @@ eng::Routine PlayerMove::LetPlayerHitTennis(float waittime) {
     GameLogic::canPlayerHitTennis = true;
 }
 
+// Everything is in place on waking: the scene assembly adds the component
+// and places the body for the serve in the same frame.
 void PlayerMove::Awake() {
     if (!instance) instance = this;
-    staticTransform = &transform();
-    Anim::mover = {&ResetPlayerAngle, &LetPlayerReachTennisWhenServe, &LetPlayerReachTennisWhenHitHighPressure,
-                   [] { return objectTennis_player; }};
-}
-
-void PlayerMove::Start() {
     playerSituate = kSituate;
     staticTransform = &transform();
     objectTennis_player = eng::FindWithTag("tennis_Player");
     if (objectTennis_player) objectTennis_player->SetActive(false);
     Publish();
+    Anim::mover = {&ResetPlayerAngle, &LetPlayerReachTennisWhenServe, &LetPlayerReachTennisWhenHitHighPressure,
+                   [] { return objectTennis_player; }};
 }
 
 void PlayerMove::Update() {
@@ -315,6 +313,7 @@ void PlayerMove::Update() {
 void PlayerMove::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (staticTransform == &transform()) staticTransform = nullptr;
+    objectTennis_player = nullptr;  // it goes with the body
 }
 
 void PlayerMove::ResetStatics() {

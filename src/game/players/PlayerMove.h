@@ -98,7 +98,6 @@ public:
     eng::Routine LetPlayerHitTennis(float waittime);
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -10,8 +10,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include <cstdlib>
 #include "game/physics/PhysicsCalculate.h"
 #include "game/content/court/CourtPrefabs.h"
 #include "game/content/court/MatchCourt.h"
@@ -36,11 +34,11 @@ protected:
 
     void SetUp() override {
         CourtPrefabs::Register();
+        MatchCourt::Install();
         eng::GameObject* ballObject = eng::GameObject::Create("Tennis");
         ballObject->tag = "Tennis";
         MatchCourt::EquipBall(*ballObject);
         ball = ballObject->GetComponent<eng::Rigidbody>();
-        if (const char* r = std::getenv("BALL_R")) ballObject->GetComponent<eng::SphereCollider>()->radius = std::atof(r);
         GameControl::Tennis = ball;
         MatchCourt::LoadCourt(0, 0);
         eng::EventLog::SetListener([this](const std::string& line) { events.push_back(line); });

@@ -55,55 +55,65 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlayerStroke,
                                          StrokeCase{"Slice", TennisScript::HIT_BACKSPIN, 40.f, 300.f, 2.f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Flight, OpponentsStrokeLandsWhereThePlannerPredicts) {
-    for (int pattern : {TennisScript::HIT_ZHENGPAI, TennisScript::HIT_TOPSPIN, TennisScript::HIT_BACKSPIN}) {
-        events.clear();
-        GameControl::SetTennisIsRunningToPlayer();
-        TennisState::SetCurrentState(TennisState::TENNIS_STATE_IS_RUNNING_TO_ME);
-        TennisScript::AIplayerCurrentHitMethod = TennisScript::AIPLAYER_HIT_METHOD_AFTER_LAND;
-        GroundCollisionPlane001::CollisionPlayerSide = false;
-        Place({0.f, 1.1f, 2.5f}, {0.f, 3.f, -14.f});
-        const glm::vec3 launch = AIStrike(pattern, {1.f, 0.f, 22.f});
-        ASSERT_GT(TennisHitForce::AIPlayerRacketAngle, 1.f) << pattern;
-        const glm::vec3 predicted = TennisHitForce::GetLandPositionWithVelocity(launch, ball->position(), true);
-        const glm::vec3 landed = FirstBounce();
-        EXPECT_LT(Ground(landed, predicted), 0.5f) << pattern;
-        EXPECT_GT(landed.z, TennisSpace::kNetZ) << pattern;
-    }
+class OpponentStroke : public Flight, public testing::WithParamInterface<int> {};
+
+TEST_P(OpponentStroke, LandsWhereThePlannerPredicts) {
+    const int pattern = GetParam();
+    GameControl::SetTennisIsRunningToPlayer();
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_IS_RUNNING_TO_ME);
+    TennisScript::AIplayerCurrentHitMethod = TennisScript::AIPLAYER_HIT_METHOD_AFTER_LAND;
+    Place({0.f, 1.2f, 2.5f}, {0.f, 4.f, -14.f});
+    const glm::vec3 launch = AIStrike(pattern, {1.f, 0.f, 22.f});
+    ASSERT_GT(TennisHitForce::AIPlayerRacketAngle, 1.f);
+    const glm::vec3 predicted = TennisHitForce::GetLandPositionWithVelocity(launch, ball->position(), true);
+    const glm::vec3 landed = FirstBounce();
+    EXPECT_LT(Ground(landed, predicted), 0.5f);
+    EXPECT_GT(landed.z, TennisSpace::kNetZ);
 }
 
-TEST_F(Flight, PlayersServeLandsWhereThePlannerPredicts) {
-    for (int pattern : {TennisScript::HIT_SERVE_ZHENGPAI, TennisScript::HIT_SERVE_BACKSPIN}) {
-        events.clear();
-        GameRule::serve_place = GameRule::SERVE_PLACE_3_LEFT;
-        GameControl::SetTennisIsRunningToAIPlayer();
-        TennisState::SetCurrentState(TennisState::TENNIS_STATE_PLAYER_HAS_SERVE);
-        // Met at the top of the toss.
-        Place({1.57f, 2.071669f + 25.f / 19.6f, 26.62288f}, {0.f, 0.f, 0.f});
-        const glm::vec3 destination = GameRule::GetDestinationPoint() + glm::vec3(0.f, 0.f, 0.5f);
-        const glm::vec3 launch = PlayerStrike(pattern, destination);
-        ASSERT_GT(TennisHitForce::playerRacketAngle, 1.f);
-        const glm::vec3 predicted = TennisHitForce::GetLandPositionWithVelocity(launch, ball->position(), true);
-        const glm::vec3 landed = FirstBounce();
-        EXPECT_LT(Ground(landed, predicted), 0.5f) << pattern;
-    }
+INSTANTIATE_TEST_SUITE_P(Kinds, OpponentStroke,
+                         testing::Values(TennisScript::HIT_ZHENGPAI, TennisScript::HIT_TOPSPIN,
+                                         TennisScript::HIT_BACKSPIN));
+
+class PlayerServe : public Flight, public testing::WithParamInterface<int> {};
+
+TEST_P(PlayerServe, LandsWhereThePlannerPredicts) {
+    const int pattern = GetParam();
+    GameRule::serve_place = GameRule::SERVE_PLACE_3_LEFT;
+    GameControl::SetTennisIsRunningToAIPlayer();
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_PLAYER_HAS_SERVE);
+    // Met at the top of the toss.
+    Place({1.57f, 2.071669f + 25.f / 19.6f, 26.62288f}, {0.f, 0.f, 0.f});
+    const glm::vec3 destination = GameRule::GetDestinationPoint() + glm::vec3(0.f, 0.f, 0.5f);
+    const glm::vec3 launch = PlayerStrike(pattern, destination);
+    ASSERT_GT(TennisHitForce::playerRacketAngle, 1.f);
+    const glm::vec3 predicted = TennisHitForce::GetLandPositionWithVelocity(launch, ball->position(), true);
+    const glm::vec3 landed = FirstBounce();
+    EXPECT_LT(Ground(landed, predicted), 0.5f);
+    EXPECT_FALSE(TennisSpace::ifPlayerOrAIPlayerServeOut(landed));
 }
 
-TEST_F(Flight, OpponentsServeLandsOnItsTarget) {
-    for (int kind : {TennisScript::HIT_FAQIU1, TennisScript::HIT_FAQIU2, TennisScript::HIT_FAQIU4}) {
-        events.clear();
-        GameRule::serve_place = GameRule::SERVE_PLACE_1_RIGHT;
-        GameControl::SetTennisIsRunningToPlayer();
-        TennisState::SetCurrentState(TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE);
-        TennisScript::SetCurrentHitMethod(TennisScript::HIT_NULL);
-        // Struck 0.3 s after the toss, still rising.
-        Place({1.57f, 3.28f, 0.921953f}, {0.5f, 2.56f, 0.f});
-        const glm::vec3 target{-1.5f, 0.f, 19.f};
-        ApplyForce(TennisHitForce::getForceToArriveDes(*ball, target, kind, kDt));
-        const glm::vec3 landed = FirstBounce();
-        EXPECT_LT(Ground(landed, target), 0.5f) << kind;
-    }
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayerServe,
+                         testing::Values(TennisScript::HIT_SERVE_ZHENGPAI, TennisScript::HIT_SERVE_BACKSPIN));
+
+class OpponentServe : public Flight, public testing::WithParamInterface<int> {};
+
+TEST_P(OpponentServe, LandsOnItsTarget) {
+    GameRule::serve_place = GameRule::SERVE_PLACE_1_RIGHT;
+    GameControl::SetTennisIsRunningToPlayer();
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE);
+    TennisScript::SetCurrentHitMethod(TennisScript::HIT_NULL);
+    // Struck 0.3 s after the toss, still rising.
+    Place({1.57f, 3.28f, 0.921953f}, {0.5f, 2.56f, 0.f});
+    const glm::vec3 target{-1.5f, 0.f, 19.f};
+    ApplyForce(TennisHitForce::getForceToArriveDes(*ball, target, GetParam(), kDt));
+    const glm::vec3 landed = FirstBounce();
+    EXPECT_LT(Ground(landed, target), 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OpponentServe,
+                         testing::Values(TennisScript::HIT_FAQIU1, TennisScript::HIT_FAQIU2, TennisScript::HIT_FAQIU3,
+                                         TennisScript::HIT_FAQIU4));
 
 class FastBall : public Flight, public testing::WithParamInterface<float> {};
 

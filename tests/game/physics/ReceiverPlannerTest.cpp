@@ -122,12 +122,12 @@ TEST_F(Receiver, ServedBallIsMetHigherAfterTheBounce) {
     player->transform.SetPosition({-1.f, 0.f, 26.f});
     ShotInputs::playerRunSpeed = 1000.f;  // always in time for the first contact
     const glm::vec3 P{1.57f, 2.9f, 0.92f}, v{-0.2f, -3.f, 32.f};
+    Script::currentTennisFlyPattern = Script::HIT_NULL;  // a serve's flight
     TennisState::SetCurrentState(TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE);
     const glm::vec3 served = THF::GetPlayerOrAIafterLandStandPosition(v, 1.f, 1.f, P, Script::HIT_NULL, true);
     TennisState::SetCurrentState(TennisState::TENNIS_STATE_IS_RUNNING_TO_ME);
     const glm::vec3 rally = THF::GetPlayerOrAIafterLandStandPosition(v, 1.f, 1.f, P, Script::HIT_NULL, true);
     // By hand: the rising crossing of the contact height after the bounce.
-    Script::currentTennisFlyPattern = Script::HIT_NULL;
     const glm::vec3 L = THF::GetLandPositionWithVelocity(v, P, true);
     const glm::vec3 VL = THF::GetLandPositionWithVelocity(v, P, false);
     const float w = -VL.y * (1.f + 0.65f) / 2.f, uz = VL.z * (1.f - 0.1f);

@@ -230,6 +230,27 @@ TEST(StrokePlanner, OpponentsBlockAndShotKinds) {
     eng::Random::SetSource(nullptr);
 }
 
+// The opponent's stroke limits its speed towards its own target, not the player's last one.
+TEST(StrokePlanner, OpponentsStrokeTakesOverTheAimedPoint) {
+    eng::Random::SetSource(std::make_unique<Draws>(9));
+    THF::longestPosition = {0.5f, 0.f, 3.f};  // the player's last aim, on the opponent's half
+    Script::AIplayerCurrentHitMethod = Script::AIPLAYER_HIT_METHOD_AFTER_LAND;
+    TennisState::SetCurrentState(TennisState::TENNIS_STATE_IS_RUNNING_TO_AI);
+    const glm::vec3 T{1.f, 0.f, 22.f}, p{0.f, 1.f, 2.f};
+    THF::GetAIPlayerRacketVelocityAndAngle(T, p, {0, 2, -20}, 1.f, Script::HIT_ZHENGPAI, 1.f, kDt);
+    EXPECT_EQ(THF::longestPosition, T);
+    const glm::vec3 w = THF::LimitLaunchVelocity({0, 2, 45}, p, THF::longestPosition, 37.f);
+    const float t = (T.z - p.z) / 37.f;
+    EXPECT_GT(w.z, 0.f);
+    EXPECT_NEAR(p.z + w.z * t, T.z, 1e-3f);
+    // Without a stroke to plan it leaves the aim alone.
+    THF::longestPosition = {0.5f, 0.f, 3.f};
+    Script::AIplayerCurrentHitMethod = Script::AIPLAYER_HIT_METHOD_NULL;
+    THF::GetAIPlayerRacketVelocityAndAngle(T, p, {0, 2, -20}, 1.f, Script::HIT_ZHENGPAI, 1.f, kDt);
+    EXPECT_EQ(THF::longestPosition, glm::vec3(0.5f, 0.f, 3.f));
+    eng::Random::SetSource(nullptr);
+}
+
 TEST(StrokePlanner, SpeedLimitsLandOnTheGivenTarget) {
     const glm::vec3 p{0, 1, 3}, target{1, 0, 22};
     // Too fast along the court: exactly 37 m/s, landing at the target.

@@ -96,7 +96,7 @@ std::vector<Piece> Dress() {
         {CS::Spine, Shape::Capsule, {0.125f, 0.34f, 0.f}, {0.f, 0.05f, 0.f}, kFront, {1.05f, 1.f, 0.7f},
          {0.f, 0.2f, 1.f, 0.5f}},
         // A pleated skirt flaring from the hips.
-        {CS::Pelvis, Shape::Cylinder, {0.2f, 0.26f, 0.f}, {0.f, -0.1f, 0.f}, kFront, {1.f, 1.f, 0.8f},
+        {CS::Pelvis, Shape::Cylinder, {0.175f, 0.22f, 0.f}, {0.f, -0.09f, 0.f}, kFront, {1.f, 1.f, 0.82f},
          {0.f, 0.f, 1.f, 0.2f}},
     };
 }

@@ -99,8 +99,16 @@ SolvedPose CharacterPoseSolver::Solve(const CharacterPose& pose) const {
         // Reach out with the whole body (a step, a stretch, a jump) when the arm is too short.
         const float reach = RacketReach(pose.wrist) * 0.97f;
         const glm::vec3 shoulder = WorldOf(solved, CS::RUpperArm).position;
-        const float excess = glm::length(racket - shoulder) - reach;
-        if (excess > 0.f) solved.rootOffset += glm::normalize(racket - shoulder) * excess;
+        const glm::vec3 d = racket - shoulder;
+        const float excess = glm::length(d) - reach;
+        if (excess > 0.f && d.y >= 0.f) {
+            solved.rootOffset += glm::normalize(d) * excess;  // stretch up or jump
+        } else if (excess > 0.f) {
+            // A step sideways, never down: the hips sinking would take the feet under the floor.
+            const glm::vec3 across(d.x, 0.f, d.z);
+            const float need = glm::length(across) - std::sqrt(std::max(reach * reach - d.y * d.y, 0.f));
+            if (need > 0.f) solved.rootOffset += glm::normalize(across) * need;
+        }
     }
     SolveLimb(solved, CS::RUpperArm, CS::RForearm, racketInForearm, racket, pose.racketElbow);
     SolveLimb(solved, CS::LUpperArm, CS::LForearm, skeleton_.offset(CS::LHand), pose.leftHand * s, pose.leftElbow);

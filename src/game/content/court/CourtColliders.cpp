@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/court/MatchCourt.h"
 #include "game/physics/CourtSurface.h"
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/Planenet1.h"
@@ -58,7 +59,9 @@ void AddNetPlane(eng::GameObject& root, const char* name, float z) {
 
 void CourtColliders::Build(eng::GameObject& root, int kind) {
     eng::GameObject* ground = eng::GameObject::Create("Ground", &root);
-    ground->transform.localPosition = {TS::middleMiddle.x, 0.f, TS::kNetZ};
+    // Sunk by the ball's radius: the flight maths land the ball's centre on y = 0,
+    // so the body bounces where they say it lands.
+    ground->transform.localPosition = {TS::middleMiddle.x, -MatchCourt::kBallRadius, TS::kNetZ};
     auto* floor = ground->AddComponent<eng::BoxCollider>(glm::vec3(80.f, 0.f, 100.f));
     const CourtSurface* surface = CourtSurface::ForKind(kind);
     floor->bounciness = surface ? surface->floorBounciness : 0.65f;

@@ -11,10 +11,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
-#include "game/match/MatchHooks.h"
 #include "game/physics/CourtSurface.h"
+#include "game/physics/GroundCollisionPlane001.h"
+#include "game/physics/NetPlane.h"
 #include "game/physics/PhysicsCalculate.h"
 #include "game/physics/TennisScript.h"
 #include "game/store/Store.h"
@@ -33,7 +35,11 @@ void Colour(std::string_view tag, std::string_view texturePath) {
 }
 }  // namespace
 
-void MatchCourt::Install() { MatchHooks::Get().loadResources = &MatchCourt::LoadResources; }
+void MatchCourt::Install() {
+    TennisScript::RegisterHooks();
+    GroundCollisionPlane001::RegisterHooks();
+    NetPlane::RegisterHandOver();
+}
 
 void MatchCourt::EquipBall(eng::GameObject& ball) {
     if (!ball.GetComponent<eng::SphereCollider>()) {
@@ -45,6 +51,12 @@ void MatchCourt::EquipBall(eng::GameObject& ball) {
     if (!ball.GetComponent<eng::MeshRenderer>())
         ball.AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Sphere(kBallRadius * 1.6f, 12, 8),
                                              eng::Material::Make({0.85f, 1.f, 0.2f, 1.f}));
+    if (!ball.GetComponent<eng::TrailRenderer>()) {
+        auto* trail = ball.AddComponent<eng::TrailRenderer>();
+        trail->time = kTrailTime;
+        trail->startWidth = 0.06f;
+        trail->startColor = {0.9f, 1.f, 0.5f, 0.7f};
+    }
     if (!ball.GetComponent<TennisScript>()) ball.AddComponent<TennisScript>();
 }
 

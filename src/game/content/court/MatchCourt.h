@@ -12,8 +12,9 @@ namespace game {
 struct MatchCourt {
     static constexpr float kBallRadius = 0.0335f;
     static constexpr float kBallBounciness = 1.f;
+    static constexpr float kTrailTime = 0.2f;
 
-    // Makes the scene's loadResources hook build the court.
+    // Fills the match core's hooks into the ball, the line judge and the net.
     static void Install();
     static void LoadResources();
     // Gives the ball object its shape, body and component if it lacks them.

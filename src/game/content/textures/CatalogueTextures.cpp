@@ -82,8 +82,8 @@ constexpr std::array<CourtLook, Store::COURT_TEXTURE_NUMBER> kCourts = {{
 // Parts of the 3D models and courts are seen small and at an angle, so they
 // get mipmaps; portraits are drawn flat in the UI.
 std::shared_ptr<Texture> Finish(TexturePainter& p, unsigned seed, Texture::Filter filter = Texture::Filter::Mipmap,
-                                Texture::Wrap wrap = Texture::Wrap::Clamp) {
-    p.Grain(0.035f, seed);
+                                Texture::Wrap wrap = Texture::Wrap::Clamp, float grain = 0.035f) {
+    p.Grain(grain, seed);
     return Texture::FromImage(p.image(), filter, wrap);
 }
 
@@ -211,9 +211,9 @@ std::shared_ptr<Texture> PaintRacket(int index) {
 }
 
 std::shared_ptr<Texture> PaintCourt(vec4 color, unsigned seed) {
+    // A faint grain only: the surface is stretched over the whole court.
     TexturePainter p(64, 64, color);
-    p.Grain(0.05f, seed);  // the rough surface of a hard court
-    return Finish(p, seed + 1u, Texture::Filter::Mipmap, Texture::Wrap::Repeat);
+    return Finish(p, seed, Texture::Filter::Mipmap, Texture::Wrap::Repeat, 0.012f);
 }
 
 struct PortraitParts {

@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+class UiImage;
+class UiText;
+}  // namespace eng
+
+namespace game {
+
+// One card of the opponent strip: portrait, name and ratings.
+class SelectPlayerItem : public eng::Component {
+public:
+    eng::UiImage* playerPicture = nullptr;
+    eng::UiText* playerName = nullptr;
+    eng::UiText* ratings = nullptr;
+    int textureIndex = 0;  // the identity shown
+    bool isBoy = true;
+
+    void SetPlayer(int identity, bool boy);
+    // The portrait of textureIndex for the card's gender.
+    void ShowPicture();
+
+    static SelectPlayerItem* Build(eng::GameObject* parent, int index, glm::vec2 at);
+};
+
+}  // namespace game

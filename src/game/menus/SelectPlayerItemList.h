@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+class UiImage;
+}  // namespace eng
+
+namespace game {
+
+class SelectPlayerItem;
+
+// The strip of the 31 possible opponents (everyone but the player) in a
+// shuffled order: each arrow press moves it one card, `step` units.
+class SelectPlayerItemList : public eng::Component {
+public:
+    enum runObject : int { MOVE_LEFT = 0, MOVE_RIGHT = 1, NULL_RUN = 2 };
+    static constexpr int kCards = 31;
+    static constexpr float step = 280.f;
+
+    static std::array<int, kCards> AI_rand;  // the opponents in strip order
+    static int currentLeftNumber;            // the card in front
+
+    eng::GameObject* uiGrid = nullptr;
+    eng::UiImage* youTexture = nullptr;
+    bool canMove = false;
+    glm::vec3 targetPos{0.f};
+    int curMode = NULL_RUN;
+    std::vector<SelectPlayerItem*> playerItemList;
+
+    void Show();
+    void Hide();
+    void RandAI();
+    void Init();
+    void InitCurrentTexture();
+    void DestroyPlayerItem();
+    void ClickedNextTexture(int mode);
+    void Update() override;
+
+    static SelectPlayerItemList* Build(eng::GameObject* parent);
+    static void ResetStatics();
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class UI_ChooseSetItem;
+
+// The 14 tournament cards, four at a time; the arrows move the window by
+// one card. One card is highlighted: the chosen tournament at Show, then
+// the last one clicked.
+class UI_ChooseSetList : public eng::Component {
+public:
+    enum runObject : int { MOVE_LEFT = 0, MOVE_RIGHT = 1, NULL_RUN = 2 };
+    static constexpr int SETNUMBER = 14;
+    static constexpr int showNumber = 4;
+    static constexpr float xSpace = 190.f;  // reference units between cards
+
+    static int currentLeftNumber;  // 1 + the first card of the window
+    static int currentRunObject;
+
+    eng::GameObject* itemParent = nullptr;
+    std::array<UI_ChooseSetItem*, SETNUMBER> setItemList{};
+    int chooseWorldTourNumber = 0;
+
+    void Show();
+    void CreateSetItem();
+    void Init();
+    void ShowChoosed(int chosen);
+    void ClickedNextTexture(int mode);
+    // Places the cards so that the window starts at card currentLeftNumber - 1.
+    void SetGroundInRightPos();
+
+    static UI_ChooseSetList* Build(eng::GameObject* parent);
+    static void ResetStatics();
+};
+
+}  // namespace game

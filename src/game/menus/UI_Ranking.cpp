@@ -1,0 +1,63 @@
+#include "game/menus/UI_Ranking.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/data/GameData.h"
+#include "game/menus/MenuLook.h"
+#include "game/menus/RankingItem.h"
+#include "game/menus/UI_Set_Creator.h"
+#include "game/players/AIPlayerInfo.h"
+
+namespace game {
+
+void UI_Ranking::Show() {
+    gameObject().SetActiveRecursively(true);
+    CreateRankingItem();
+}
+
+void UI_Ranking::Hide() { gameObject().SetActiveRecursively(false); }
+
+void UI_Ranking::OnClick_bcak() {
+    Hide();
+    if (uiChooseSet) uiChooseSet->Show();
+}
+
+void UI_Ranking::CreateRankingItem() {
+    const auto& ranking = GameData::readWorldRanking();
+    const auto& scores = GameData::readAICurrentScores();
+    const auto& places = GameData::readRankingScores();
+    const auto& before = GameData::readScoresRankingBefore();
+    const int player = GameData::readChooseWhichPlayer();
+    const bool boy = GameData::readIsBoyPlaying();
+    for (int k = 0; k < kRows; ++k) {
+        RankingItem* row = rankingItemList[k];
+        if (!row) continue;
+        const int id = AIPlayerInfo::CheckedSlot(ranking[k]);
+        const bool isPlayer = id == player;
+        const std::string name(boy ? AIPlayerInfo::AI_Man_Name[id] : AIPlayerInfo::AI_Girl_Name[id]);
+        row->Set(k + 1, isPlayer ? "You" : name, scores[id]);
+        isPlayer ? row->ShowPlayer() : row->ShowAI();
+    }
+    for (int i = 0; i < kRows; ++i) {
+        const int now = places[i];
+        if (now < 1 || now > kRows || !rankingItemList[now - 1]) continue;  // a damaged place names no row
+        rankingItemList[now - 1]->SetArrow(now < before[i] ? UP : now == before[i] ? SAME : DOWN);
+    }
+}
+
+UI_Ranking* UI_Ranking::Build(eng::GameObject* parent) {
+    eng::GameObject* screen = MenuLook::Group(parent, "Ranking");
+    auto* table = screen->AddComponent<UI_Ranking>();
+    MenuLook::Panel(screen, "Panel", {0.f, 5.f}, {780.f, 420.f});
+    MenuLook::Label(screen, "Title", "Ranking", {0.f, 210.f}, {400.f, 40.f}, 30.f);
+    for (int k = 0; k < kRows; ++k) {
+        const glm::vec2 at{k < 16 ? -195.f : 195.f, 185.f - (k % 16) * 23.f};
+        table->rankingItemList[k] = RankingItem::Build(screen, k, at);
+    }
+    MenuLook::Button(screen, "Back", "Back", {0.f, -205.f}, {170.f, 50.f}, [table] { table->OnClick_bcak(); },
+                     MenuLook::kPanelLight);
+    return table;
+}
+
+}  // namespace game

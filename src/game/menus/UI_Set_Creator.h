@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/menus/UICreator.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class UI_GameLoading;
+class UI_Ranking;
+class UI_WorldTour;
+
+// Opens the tournament list (part of the menu scene) behind the loading overlay.
+class UI_Set_Creator : public eng::Component {
+public:
+    static constexpr float kShowDelay = 0.35f;
+
+    UI_GameLoading* uiGameLoading = nullptr;
+    eng::GameObject* objectBackground = nullptr;
+    UI_WorldTour* uiWorldTour = nullptr;
+    UI_Ranking* uiRanking = nullptr;
+    UICreator creator;
+
+    void Show();
+    void hide();
+    bool isShowing() const;
+    // The list's buttons are always live; these are kept for its callers.
+    void SetButtonEnable(bool) {}
+    void enableButtons() {}
+    void disableButtons() {}
+
+private:
+    eng::Routine WaitShow();
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/menus/TourDraw.h"
+
+namespace eng {
+class GameObject;
+class UiImage;
+class UiSlider;
+class UiText;
+}  // namespace eng
+
+namespace game {
+
+class UI_ProcessShow;
+class UI_WorldTour;
+
+// The round screen of a World Tour tournament: prize, stage or entry fee,
+// coins, and the next opponent with rank and ratings. Showing it runs the
+// draw; Play pays the fee at the first match and opens the pre-match screen.
+class UI_TourInfo : public eng::Component {
+public:
+    // The draw of the current round, kept for the whole process.
+    static TourDraw::Table playerVsAI;
+    static bool coinChange;
+    static bool hasSaveCapicity;
+
+    UI_WorldTour* uiWorldTour = nullptr;
+    UI_ProcessShow* uiProcessShow = nullptr;
+    eng::UiText* AIname = nullptr;
+    eng::UiText* rank = nullptr;
+    eng::UiText* coin = nullptr;
+    eng::UiText* difficulty = nullptr;
+    eng::UiText* prize = nullptr;
+    eng::UiText* costCoinName = nullptr;
+    eng::UiText* costCoin = nullptr;
+    eng::UiText* tourName = nullptr;
+    eng::GameObject* coinObj = nullptr;
+    eng::UiSlider* forehand = nullptr;
+    eng::UiSlider* backhand = nullptr;
+    eng::UiSlider* service = nullptr;
+    eng::UiSlider* speed = nullptr;
+    eng::UiImage* objectAI = nullptr;
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Show();
+    void Hide();
+    void GetAIToMatch();
+    void OnClickPlay();
+    void OnClick_Back();
+    void AddScoresAndCoins();
+    void SaveCurrentMatchInfo();
+    void SetButtonEnable(bool enable);
+    void addCoins();
+
+    // The draw entry of a row and column; -1 outside the table.
+    static int DrawEntry(int row, int column);
+    // Writes one entry; cells outside the table and identities outside 0..31 are ignored.
+    static void SetDrawEntry(int row, int column, int value);
+
+    static UI_TourInfo* Build(eng::GameObject* parent);
+    static void ResetStatics();
+
+private:
+    void ShowStage(int n);
+    void ShowOpponent();
+    void WriteCoins();
+    static void RestoreSavedDraw(int player);
+};
+
+}  // namespace game

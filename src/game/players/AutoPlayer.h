@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <random>
+
+#include "engine/core/World.h"
+
+namespace game {
+
+// A built-in player for the human side, for headless runs and tests. It
+// watches the match as a person watches the screen and acts only as a finger
+// would: taps and swipes fed to the input layer, with a duration, released
+// early or late by its skill. When the match is over it presses the back key.
+class AutoPlayer : public eng::EngineSystem {
+public:
+    // skill 0 (clumsy) to 1 (sharp); seed drives its own hand, not the game's draws.
+    static void Start(float skill, uint32_t seed);
+    static void Stop();
+    static bool running();
+
+    int order() const override { return -1001; }  // before the input layer applies the feed
+    void OnFrameStart() override;
+
+    static void ResetStatics();
+
+private:
+    struct Gesture {
+        bool active = false;
+        bool down = false;
+        double start = 0.0;     // unscaled seconds
+        double duration = 0.0;  // of the movement
+        double latest = 0.0;    // released by then at the latest
+        glm::vec2 from{0.f}, to{0.f};
+        float releaseAtZ = 0.f;  // released when the ball reaches this depth (when > 0)
+    };
+
+    void Decide(double now);
+    void Feed(double now);
+    void Tap(double now, glm::vec2 at);
+    void Swipe(double now, glm::vec2 from, glm::vec2 to, double duration, float releaseAtZ, double latest);
+    float Noise(float sigma);
+    float Pixels(float inches) const;
+    glm::vec2 Centre() const;
+
+    float skill_ = 0.7f;
+    std::mt19937 rng_;
+    Gesture gesture_;
+    int lastRallyState_ = -1;
+    bool actedThisState_ = false;
+    double stateSince_ = 0.0;
+    float plan_ = 0.f;  // this state's slip of the hand, drawn once: N(0, 1)
+    double matchOverSince_ = -1.0;
+};
+
+}  // namespace game

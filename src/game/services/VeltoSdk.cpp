@@ -1,0 +1,243 @@
+#include "game/services/VeltoSdk.h"
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "game/services/MoreGames.h"
+#include "game/services/QuitGameNormal.h"
+
+namespace game {
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+// The handlers of the video being shown. A handler is taken out when it runs,
+// so a host that reports one video twice cannot reward it twice.
+struct VideoHandlers {
+    VeltoSdk::Handler mobileAds;
+    VeltoSdk::Handler finished, skipped, failed, onContinue;
+};
+VideoHandlers& Handlers() {
+    static VideoHandlers handlers;
+    return handlers;
+}
+
+void RunOnce(VeltoSdk::Handler& slot) {
+    if (VeltoSdk::Handler h = std::exchange(slot, {})) h();
+}
+
+std::string FormatDateTime(Clock::time_point t) {
+    const std::time_t seconds = Clock::to_time_t(t);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+// Saved text is untrusted: anything but a plain date and time reads as now.
+Clock::time_point ParseDateTime(const std::string& text, Clock::time_point fallback) {
+    std::tm parts{};
+    char rest = 0;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &parts.tm_year, &parts.tm_mon,
+                              &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &rest);
+    const bool plausible = n == 6 && parts.tm_year >= 1970 && parts.tm_year <= 9999 && parts.tm_mon >= 1 &&
+                           parts.tm_mon <= 12 && parts.tm_mday >= 1 && parts.tm_mday <= 31 && parts.tm_hour <= 23 &&
+                           parts.tm_min <= 59 && parts.tm_sec <= 60 && parts.tm_hour >= 0 && parts.tm_min >= 0 &&
+                           parts.tm_sec >= 0;
+    if (!plausible) {
+        eng::Log::Warning("saved video time is not a date; taken as now");
+        return fallback;
+    }
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return Clock::from_time_t(timegm(&parts));
+}
+
+const bool kRegistered = eng::RegisterStaticReset(&VeltoSdk::ResetStatics);
+
+}  // namespace
+
+VeltoSdk* VeltoSdk::_instance = nullptr;
+bool VeltoSdk::IsAdInitDone = false;
+bool VeltoSdk::IsInitSuc = false;
+int VeltoSdk::curCoin = 0;
+std::string VeltoSdk::rewardedVideoAdUnitId{VeltoSdkSettings::rewardedVideoAdUnitId};
+std::chrono::system_clock::time_point VeltoSdk::nextWatchDateTime{};
+std::function<void(std::string_view)> VeltoSdk::PaySuccess;
+
+void VeltoSdk::ResetStatics() {
+    _instance = nullptr;
+    IsAdInitDone = false;
+    IsInitSuc = false;
+    curCoin = 0;
+    rewardedVideoAdUnitId = std::string(VeltoSdkSettings::rewardedVideoAdUnitId);
+    nextWatchDateTime = {};
+    PaySuccess = nullptr;
+    Handlers() = {};
+}
+
+VeltoSdk* VeltoSdk::Instance() {
+    if (!_instance) _instance = eng::World::Instance().FindComponent<VeltoSdk>();
+    return _instance;
+}
+
+void VeltoSdk::Launch() {
+    if (Instance()) return;
+    eng::GameObject* object = eng::GameObject::Create(std::string(kObjectName));
+    object->AddComponent<VeltoSdk>()->moregameObj = std::string(MoreGames::kPrefab);
+}
+
+void VeltoSdk::Awake() {
+    gameObject().name = std::string(kObjectName);
+    if (_instance && _instance != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+    eng::World::Instance().DontDestroyOnLoad(&gameObject());
+    RegisterHostMessages();
+}
+
+void VeltoSdk::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void VeltoSdk::RegisterHostMessages() {
+    OnMessage("InitPaySucess", [](std::string_view) { IsInitSuc = true; });
+    OnMessage("OnPaySuccess", [](std::string_view id) {
+        if (PaySuccess) PaySuccess(id);
+    });
+    OnMessage("PaySuccessInTouch", [this](std::string_view arg) { OnPaySuccessInTouch(arg); });
+    OnMessage("VideoSuc", [](std::string_view) { eng::Log::Info("Video Suc!!!"); });
+    OnMessage("TestVideoSuc", [](std::string_view) { eng::Log::Info("watch video suc!!"); });
+    OnMessage("TestPaySuc", [this](std::string_view) { OnTestPaySuc(); });
+    OnMessage("ReleaseSdk", [](std::string_view) { eng::Log::Info("OnDestroy!"); });
+    // Quitting and text toasts from the host go through its own activity, which this bridge never holds.
+    OnMessage("OnExit", [](std::string_view) {});
+    OnMessage("ToastTextTest", [](std::string_view) {});
+}
+
+void VeltoSdk::OnPaySuccessInTouch(std::string_view argument) {
+    const size_t split = argument.find(';');
+    if (split == std::string_view::npos) return;
+    if (PaySuccess) PaySuccess(argument.substr(0, split));
+}
+
+void VeltoSdk::OnTestPaySuc() {
+    curCoin += 100;
+    showToast("get total coin===" + std::to_string(curCoin));
+}
+
+void VeltoSdk::Start() {
+    if (_instance != this) return;
+    if (!IsAdInitDone) {
+        IsAdInitDone = true;
+        eng::Log::Info("Start InitSDK!");
+        eng::Host::Current().InitBilling();
+        InitVideoAd();
+        // The interstitial client needs no set-up: the first ShowInterstitial asks for an ad.
+    }
+    if (!moregameObj.empty()) curMoreGameObj = eng::Resources::Instantiate(moregameObj);
+}
+
+void VeltoSdk::InitVideoAd() {
+    eng::Host& host = eng::Host::Current();
+    host.InitVideoAds(videoGameId, VeltoSdkSettings::videoAdsTestMode);
+    const Clock::time_point now = Clock::now();
+    const std::string saved = eng::Prefs::Store().GetString(watchVideoTimeTag, FormatDateTime(now));
+    nextWatchDateTime = ParseDateTime(saved, now);
+    if (!rewardedVideoAdUnitId.empty()) host.RequestRewardedVideo(rewardedVideoAdUnitId);
+}
+
+void VeltoSdk::ShowInterstitial() {
+    VeltoSdk* sdk = Instance();
+    eng::Host& host = eng::Host::Current();
+    if (host.IsInterstitialLoaded()) host.ShowInterstitial(&VeltoSdk::OnAdClosed);
+    else host.RequestInterstitial(sdk ? sdk->adUnitId : std::string(VeltoSdkSettings::interstitialAdUnitId));
+    if (sdk) sdk->curTime = eng::Time::time();
+}
+
+void VeltoSdk::OnAdClosed() {
+    VeltoSdk* sdk = Instance();
+    eng::Host::Current().RequestInterstitial(sdk ? sdk->adUnitId
+                                                 : std::string(VeltoSdkSettings::interstitialAdUnitId));
+}
+
+void VeltoSdk::ShowVideoAd(Handler onFinished) {
+    eng::Host& host = eng::Host::Current();
+    if (host.IsVideoAdReady()) {
+        ShowAd(VeltoSdkSettings::rewardedPlacement, std::move(onFinished));
+        return;
+    }
+    if (!rewardedVideoAdUnitId.empty()) {
+        if (host.IsRewardedVideoLoaded()) {
+            Handlers().mobileAds = std::move(onFinished);
+            host.ShowRewardedVideo(&VeltoSdk::OnRewardedVideoComplete);
+            return;
+        }
+        host.RequestRewardedVideo(rewardedVideoAdUnitId);
+    }
+    showToast(kVideoNotReady);
+}
+
+void VeltoSdk::ShowAd(std::string_view placement, Handler finished, Handler skipped, Handler failed,
+                      Handler onContinue) {
+    Handlers().finished = std::move(finished);
+    Handlers().skipped = std::move(skipped);
+    Handlers().failed = std::move(failed);
+    Handlers().onContinue = std::move(onContinue);
+    eng::Host& host = eng::Host::Current();
+    if (!host.IsVideoAdReady()) {
+        eng::Log::Warning("Unable to show ad. The ad placement zone " +
+                          std::string(placement.empty() ? "default" : placement) + " is not ready.");
+        return;
+    }
+    eng::Log::Info("Showing ad now...");
+    host.ShowVideoAd(placement, &VeltoSdk::HandleShowResult);
+}
+
+void VeltoSdk::HandleShowResult(eng::AdResult result) {
+    VideoHandlers& h = Handlers();
+    switch (result) {
+        case eng::AdResult::Failed:
+            eng::Log::Error("The ad failed to be shown.");
+            RunOnce(h.failed);
+            break;
+        case eng::AdResult::Skipped:
+            eng::Log::Warning("The ad was skipped before reaching the end.");
+            RunOnce(h.skipped);
+            break;
+        case eng::AdResult::Finished:
+            eng::Log::Info("The ad was successfully shown.");
+            RunOnce(h.finished);
+            break;
+    }
+    // One result ends the video: whatever did not run is dropped with it.
+    h.finished = h.skipped = h.failed = nullptr;
+    RunOnce(h.onContinue);
+}
+
+void VeltoSdk::OnRewardedVideoComplete() { RunOnce(Handlers().mobileAds); }
+
+void VeltoSdk::showToast(std::string_view msg) { eng::Host::Current().ShowToast(msg); }
+
+void VeltoSdk::RateApp() { MoreGames::RateCurApp(); }
+
+void VeltoSdk::OpenMoreGame() {
+    VeltoSdk* sdk = Instance();
+    const std::string name = sdk ? sdk->dev_name : std::string(VeltoSdkSettings::developerName);
+    eng::Host::Current().OpenUrl(std::string(VeltoSdkSettings::developerPagePrefix) + name);
+}
+
+void VeltoSdk::OnQuitGame() { QuitGameNormal::ShowUI(); }
+
+}  // namespace game

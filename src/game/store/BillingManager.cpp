@@ -1,0 +1,142 @@
+#include "game/store/BillingManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/World.h"
+#include "engine/host/Host.h"
+#include "engine/prefs/Prefs.h"
+#include "game/store/CoinBalance.h"
+
+namespace game {
+namespace {
+
+const bool kRegistered = eng::RegisterStaticReset(&BillingManager::ResetStatics);
+constexpr size_t kMaxPending = 16;
+
+bool IsOrderId(std::string_view id) {
+    if (id.empty() || id.size() > BillingManager::kMaxOrderIdBytes) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == ':';
+    });
+}
+
+// Host text goes into the log only as a short, printable piece.
+std::string Printable(std::string_view text) {
+    std::string out(text.substr(0, 64));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    return out;
+}
+
+std::vector<std::string> CreditedOrders() {
+    const std::string saved = eng::Prefs::Store().GetString(BillingManager::kCreditedOrdersKey, "");
+    std::vector<std::string> ids;
+    size_t start = 0;
+    while (start <= saved.size()) {
+        const size_t end = std::min(saved.find('\n', start), saved.size());
+        const std::string_view id(saved.data() + start, end - start);
+        if (IsOrderId(id)) ids.emplace_back(id);
+        start = end + 1;
+    }
+    return ids;
+}
+
+void RememberOrder(std::string_view orderId) {
+    std::vector<std::string> ids = CreditedOrders();
+    ids.emplace_back(orderId);
+    if (ids.size() > BillingManager::kRememberedOrders)
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(BillingManager::kRememberedOrders));
+    std::string joined;
+    for (const std::string& id : ids) joined.append(joined.empty() ? "" : "\n").append(id);
+    eng::Prefs::Store().SetString(BillingManager::kCreditedOrdersKey, joined);
+}
+
+}  // namespace
+
+BillingManager* BillingManager::instance = nullptr;
+std::vector<std::string> BillingManager::pendingPurchases;
+
+void BillingManager::ResetStatics() {
+    instance = nullptr;
+    pendingPurchases.clear();
+}
+
+void BillingManager::Launch() {
+    if (instance) return;
+    eng::GameObject::Create(std::string(kObjectName))->AddComponent<BillingManager>();
+}
+
+void BillingManager::Awake() {
+    if (instance && instance != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameObject().name = std::string(kObjectName);
+    eng::World::Instance().DontDestroyOnLoad(&gameObject());
+    OnMessage("onPurcaseSuccess", [](std::string_view report) { onPurcaseSuccess(report); });
+    OnMessage("TamroPlayerdFinished", [](std::string_view) { TamroPlayerdFinished(); });
+}
+
+void BillingManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int BillingManager::GoodsIndex(std::string_view productId) {
+    for (int i = 0; i < GOODS_COUNT; ++i)
+        if (GOODS_ID[static_cast<size_t>(i)] == productId) return i;
+    return -1;
+}
+
+void BillingManager::callBilling(int id) {
+    if (id < 0 || id >= GOODS_COUNT) return;
+    const std::string_view product = GOODS_ID[static_cast<size_t>(id)];
+    if (pendingPurchases.size() >= kMaxPending) pendingPurchases.erase(pendingPurchases.begin());
+    pendingPurchases.emplace_back(product);
+    eng::Host::Current().Purchase(product);
+}
+
+void BillingManager::onPurcaseSuccess(std::string_view report) {
+    eng::Log::Info("onPurcaseSuccess " + Printable(report));
+    const size_t split = report.find(';');
+    const std::string_view productId = report.substr(0, split);
+    const std::string_view orderId = split == std::string_view::npos ? std::string_view{} : report.substr(split + 1);
+    const int pack = GoodsIndex(productId);
+    if (pack < 0) {
+        eng::Log::Error("onPurcaseSuccess, but goods id return error");
+        return;
+    }
+    if (!orderId.empty()) {
+        if (!IsOrderId(orderId)) {
+            eng::Log::Error("onPurcaseSuccess, but the order id is malformed; nothing credited");
+            return;
+        }
+        const std::vector<std::string> credited = CreditedOrders();
+        if (std::find(credited.begin(), credited.end(), orderId) != credited.end()) {
+            eng::Log::Warning("order " + std::string(orderId) + " was credited already");
+            return;
+        }
+        RememberOrder(orderId);
+    } else {
+        auto asked = std::find(pendingPurchases.begin(), pendingPurchases.end(), productId);
+        if (asked == pendingPurchases.end()) {
+            eng::Log::Warning("purchase of " + std::string(productId) + " was not asked for; nothing credited");
+            return;
+        }
+        pendingPurchases.erase(asked);
+    }
+    Credit(COINS_ADD[static_cast<size_t>(pack)]);
+}
+
+void BillingManager::TamroPlayerdFinished() { Credit(kFinishedCoins); }
+
+void BillingManager::Credit(int coins) {
+    CoinBalance::Add(coins);  // flushes, with the remembered order id
+    CoinBalance::Notify(CoinBalance::All, true);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The store's female preview: wears the saved outfit and tries items on.
+class model_girl : public eng::Component {
+public:
+    static constexpr int NOT = -1;
+    enum girlAni : int { ANI_WALK = 0, ANI_STOP = 1 };
+
+    eng::GameObject *objectArmsAndLegs = nullptr, *objectClothes = nullptr, *objectHair = nullptr,
+                    *objectCap = nullptr, *objectScarf = nullptr, *objectFace = nullptr, *objectRacket = nullptr;
+    std::array<int, 7> currentDress{};
+
+    void BindParts(eng::GameObject& figure);
+    void readDressAndOn();
+    void dressRacket(int index);
+    void dressClothes(int index);
+    void dressCap(int index);
+    void dressScarf(int index);
+    void playAnimation(int ani);
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The store's male preview: wears the saved outfit and tries items on.
+// Trying on changes the preview only; nothing is saved.
+class model_man : public eng::Component {
+public:
+    static constexpr int NOT = -1;
+    enum manAni : int { ANI_WALK = 0, ANI_STOP = 1 };
+
+    eng::GameObject *objectArmsAndLegs = nullptr, *objectClothes = nullptr, *objectClothesSleeve = nullptr,
+                    *objectClothesNeck = nullptr, *objectRecyleNeck = nullptr, *objectFace = nullptr,
+                    *objectCap = nullptr, *objectScarf = nullptr, *objectHair1 = nullptr, *objectHair2 = nullptr,
+                    *objectHair3 = nullptr, *objectRacket = nullptr;
+    std::array<int, 11> currentDress{};
+
+    // Finds the parts on a figure made from the player's model.
+    void BindParts(eng::GameObject& figure);
+    void readDressAndOn();
+    void dressRacket(int index);
+    void dressClothes(int index);
+    void dressCap(int index);
+    void dressScarf(int index);
+    void playAnimation(int ani);
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "MatchEventRecorder.h"
+#include "app/FrameStep.h"
+#include "app/GameRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/content/GameContent.h"
+#include "game/match/GameControl.h"
+#include "game/match/GameLogic.h"
+#include "game/players/AutoPlayer.h"
+
+namespace test {
+
+// A whole quick match in the "hardcourt" scene through the real frame loop,
+// the human side played by the autoplayer, as `baseline --headless
+// --scene hardcourt --autoplay --seed N` plays it.
+struct AutoplayMatch {
+    std::vector<std::string> lines;  // the events file
+    bool quit = false;               // the autoplayer left after the match end
+    float lowestFeet = 1e9f;         // lowest body height seen
+    bool finite = true;              // every body and ball position a number
+    int frames = 0;
+
+    static AutoplayMatch Play(uint32_t seed, float skill, int maxFrames = 60 * 60 * 20) {
+        AutoplayMatch m;
+        MatchEventRecorder events;
+        eng::Application::quitRequested = false;
+        app::UseDeterministicClock(seed);
+        game::RegisterGameContent();
+        game::AutoPlayer::Start(skill, seed);
+        eng::World::Instance().LoadSceneNow("hardcourt");
+        for (; m.frames < maxFrames && !eng::Application::quitRequested; ++m.frames) {
+            app::StepFrame(1.f / 60.f);
+            m.Watch();
+        }
+        m.quit = eng::Application::quitRequested;
+        eng::Application::quitRequested = false;
+        game::AutoPlayer::Stop();
+        m.lines = events.lines;
+        return m;
+    }
+
+    std::vector<std::string> OfType(const std::string& type) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (MatchEventRecorder::Str(l, "type") == type) out.push_back(l);
+        return out;
+    }
+
+private:
+    void Watch() {
+        for (const eng::GameObject* body : {game::GameLogic::player, game::GameLogic::AIplayer}) {
+            if (!body) continue;
+            const auto p = body->transform.position();
+            finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+            lowestFeet = std::fmin(lowestFeet, p.y);
+        }
+        if (const eng::Rigidbody* ball = game::GameControl::Tennis) {
+            const auto p = ball->position();
+            finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+        }
+    }
+};
+
+}  // namespace test

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "AutoplayMatch.h"
+#include "engine/core/StaticReset.h"
+
+namespace {
+
+using test::AutoplayMatch;
+using test::MatchEventRecorder;
+
+double Num(const std::string& line, const char* key) { return MatchEventRecorder::Num(line, key); }
+std::string Str(const std::string& line, const char* key) { return MatchEventRecorder::Str(line, key); }
+
+struct MatchCase {
+    uint32_t seed;
+    float skill;
+};
+
+class AutoplayedMatch : public testing::TestWithParam<MatchCase> {};
+
+// The whole match is played by the two sides alone and ends; along the way
+// both sides strike, the lines are called and no point drags on.
+TEST_P(AutoplayedMatch, PlaysAQuickMatchToItsEnd) {
+    const MatchCase c = GetParam();
+    const AutoplayMatch m = AutoplayMatch::Play(c.seed, c.skill);
+
+    ASSERT_EQ(m.OfType("match_end").size(), 1u);
+    EXPECT_TRUE(m.quit) << "the autoplayer leaves once the match is over";
+    EXPECT_TRUE(m.finite);
+    EXPECT_GE(m.lowestFeet, -1e-4f) << "no body goes below the floor";
+
+    const auto strokes = m.OfType("stroke");
+    int player = 0, ai = 0;
+    for (const auto& s : strokes) {
+        (Str(s, "side") == "PLAYER" ? player : ai) += 1;
+        // An opponent's toss left unstruck (a fault) is the only stroke with no launch.
+        if (Num(s, "speed") == 0.0 && Str(s, "serve") == "true" && Str(s, "side") == "AI_PLAYER") continue;
+        const double reach = Num(s, "racket_distance");
+        EXPECT_GE(reach, 0.0) << s;
+        EXPECT_LT(reach, 2.5) << s;
+        EXPECT_GT(Num(s, "speed"), 0.0) << s;
+    }
+    EXPECT_GT(player, 0);
+    EXPECT_GT(ai, 0);
+    EXPECT_FALSE(m.OfType("line_call").empty());
+    EXPECT_GE(m.OfType("point").size(), 1u);
+
+    // No point lasts longer than 60 s of game time.
+    double runningSince = -1;
+    for (const auto& l : m.lines) {
+        if (Str(l, "type") == "match_state" && Str(l, "to") == "GAME_RUNNING") runningSince = Num(l, "t");
+        if (Str(l, "type") == "point") {
+            ASSERT_GE(runningSince, 0.0);
+            EXPECT_LE(Num(l, "t") - runningSince, 60.0) << l;
+        }
+    }
+    for (const auto& l : m.lines) EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayedMatch,
+                         testing::Values(MatchCase{1, 0.7f}, MatchCase{7, 0.7f}, MatchCase{23, 0.2f},
+                                         MatchCase{42, 1.f}),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
+
+// Over a handful of matches both sides win points and both sides serve.
+TEST(AutoplayedMatches, BothSidesWinPoints) {
+    int playerWon = 0, aiWon = 0, aiServes = 0;
+    for (uint32_t seed = 100; seed < 104; ++seed) {
+        const AutoplayMatch m = AutoplayMatch::Play(seed, 0.7f);
+        for (const auto& p : m.OfType("point")) (Str(p, "loser") == "AI_PLAYER" ? playerWon : aiWon) += 1;
+        for (const auto& s : m.OfType("stroke"))
+            if (Str(s, "side") == "AI_PLAYER" && Str(s, "serve") == "true") ++aiServes;
+    }
+    EXPECT_GT(playerWon, 0);
+    EXPECT_GT(aiWon, 0);
+    EXPECT_GT(aiServes, 0);
+}
+
+// The same seed plays the same match, line for line.
+TEST(AutoplayedMatches, SameSeedSameEvents) {
+    const AutoplayMatch a = AutoplayMatch::Play(5, 0.7f);
+    eng::World::Instance().Clear();
+    eng::ResetAllStatics();
+    const AutoplayMatch b = AutoplayMatch::Play(5, 0.7f);
+    ASSERT_FALSE(a.lines.empty());
+    EXPECT_EQ(a.lines, b.lines);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The command line: the same seed writes the identical events file twice.
+TEST(AutoplayedMatches, CommandLineRepeatsExactly) {
+    const std::string bin = std::getenv("BASELINE_BIN");
+    const std::string dir = testing::TempDir() + "autoplay_repeat";
+    std::string files[2];
+    for (int run = 0; run < 2; ++run) {
+        files[run] = dir + std::to_string(run) + ".jsonl";
+        const std::string data = dir + "_data" + std::to_string(run);
+        const std::string cmd = "mkdir -p " + data + " && " + bin +
+                                " --headless --scene hardcourt --autoplay --seed 9 --seconds 900 --data-dir " + data +
+                                " --events " + files[run] + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    const std::string first = ReadFile(files[0]);
+    EXPECT_NE(first.find("\"match_end\""), std::string::npos);
+    EXPECT_EQ(first, ReadFile(files[1]));
+}
+
+}  // namespace

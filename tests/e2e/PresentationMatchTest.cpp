@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/Frames.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/content/GameContent.h"
+#include "game/data/GameData.h"
+#include "game/match/GameControl.h"
+#include "game/match/GameInning.h"
+#include "game/match/GameRule.h"
+#include "game/match/GameState.h"
+#include "game/match/GlobalDefine.h"
+#include "game/match/HardcourtScene.h"
+#include "game/menus/UI_Control.h"
+#include "game/players/AIPlayerInfo.h"
+#include "game/presentation/GameOver_UI.h"
+#include "game/presentation/GamePause.h"
+#include "game/presentation/MainCamera.h"
+#include "game/presentation/Playing_UI.h"
+#include "game/presentation/QuickPlayGameOver.h"
+#include "game/presentation/SingleGameOver.h"
+#include "game/presentation/UI_Playing_Controller.h"
+#include "game/presentation/Withdraw.h"
+
+namespace game {
+namespace {
+
+// A quick match in the real match scene, with the match screens and camera.
+class PresentationMatch : public testing::Test {
+protected:
+    void SetUp() override {
+        eng::Screen::width = 800;
+        eng::Screen::height = 480;
+        RegisterGameContent();
+        GameRule::currentGameMode = GameRule::QUICK_PLAYER;
+        GameRule::quickPlayerSetNumber = 3;
+        GameData::saveIsBoyPlaying(1);
+        GameData::saveCurrentAIDressNumber(3);
+        GameData::saveNumberOfGames(-1);
+        GameData::saveFirstServePlayer(1);
+    }
+    void Load() { ASSERT_TRUE(eng::World::Instance().LoadSceneNow(HardcourtScene::kName)); }
+    // Runs until the match state is `state` (at most `seconds` of game time).
+    bool RunUntilState(int state, double seconds = 20.0) {
+        const double until = eng::Time::unscaledTime() + seconds;
+        while (GameState::currentGameState != state && eng::Time::unscaledTime() < until) test::RunFrames(1);
+        return GameState::currentGameState == state;
+    }
+    // Ends the running point, lost by `loser`, as the line judge would.
+    void LosePoint(int loser) {
+        ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+        test::RunSeconds(0.5);
+        GameRule::fail_Player = loser;
+        if (!GameControl::gameOver) GameState::SetGameState(GameState::GAME_OVER);
+        test::RunFrames(2);
+    }
+    static eng::UiButton* Button(eng::GameObject& screen, const char* path) {
+        eng::GameObject* o = screen.FindChild(path);
+        return o ? o->GetComponent<eng::UiButton>() : nullptr;
+    }
+};
+
+TEST_F(PresentationMatch, HudShowsTheMatchAndTheCameraFollowsThePlayer) {
+    Load();
+    test::RunSeconds(1.5);
+    Playing_UI* hud = Playing_UI::uiPlayingInstance;
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->AIName->text, AIPlayerInfo::AI_Man_Name[3]);
+    EXPECT_TRUE(hud->playerScores->gameObject().activeInHierarchy());
+    ASSERT_NE(GameControl::objectPlayer, nullptr);
+    EXPECT_EQ(MainCamera::follow, &GameControl::objectPlayer->transform);
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    test::RunFrames(2);
+    // Every serve starts from the high pose.
+    EXPECT_EQ(MainCamera::main_carema_state, MainCamera::CAMERA_STATE_START_FOLLOW_PLAYER);
+    EXPECT_NEAR(eng::World::Instance().FindWithTag("MainCamera")->transform.position().x, 0.5462f, 1e-3f);
+}
+
+TEST_F(PresentationMatch, GameWonOpensTheSetOverPanelAndContinueServesAgain) {
+    Load();
+    for (int i = 0; i < 3; ++i) LosePoint(GameRule::AI_PLAYER);
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    EXPECT_EQ(Playing_UI::uiPlayingInstance->playerScores->text, "40");
+    LosePoint(GameRule::AI_PLAYER);
+    test::RunSeconds(1.3);
+    ASSERT_NE(GameOver_UI::instance, nullptr);
+    GameOver_UI& over = *GameOver_UI::instance;
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_TRUE(over.uiSingleGameOver->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Playing_UI::uiPlayingInstance->playerScores->gameObject().activeInHierarchy());
+    eng::UiButton* proceed = Button(over.uiSingleGameOver->gameObject(), "Continue");
+    ASSERT_NE(proceed, nullptr);
+    proceed->Click();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING, 3.0));
+    EXPECT_EQ(Playing_UI::uiPlayingInstance->playerWinSmallInningNum->text, "1");
+    EXPECT_EQ(Playing_UI::uiPlayingInstance->playerScores->text, "0");
+}
+
+TEST_F(PresentationMatch, PauseButtonFreezesPlayUntilContinue) {
+    Load();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    eng::UiButton* pause = Button(Playing_UI::uiPlayingInstance->gameObject(), "Pause");
+    ASSERT_NE(pause, nullptr);
+    pause->Click();
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+    test::RunSeconds(3.0);
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+    GameOver_UI& over = *GameOver_UI::instance;
+    ASSERT_TRUE(over.uiGamePause->gameObject().activeInHierarchy());
+    Button(over.uiGamePause->gameObject(), "Continue")->Click();
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_RUNNING);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
+    EXPECT_TRUE(Playing_UI::uiPlayingInstance->playerScores->gameObject().activeInHierarchy());
+}
+
+TEST_F(PresentationMatch, RetiringFromAQuickMatchLeavesForTheQuickPlayScreen) {
+    Load();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    Playing_UI::uiPlayingInstance->OnClick_Pause();
+    GameOver_UI& over = *GameOver_UI::instance;
+    Button(over.uiGamePause->gameObject(), "Withdraw")->Click();
+    Button(over.uiWithdraw->gameObject(), "Yes")->Click();
+    ASSERT_TRUE(over.uiQuickPlayOver->gameObject().activeInHierarchy());
+    EXPECT_EQ(GameRule::lastWinner, GameRule::AI_PLAYER);
+    Button(over.uiQuickPlayOver->gameObject(), "Next")->Click();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
+    EXPECT_EQ(UI_Control::loadMainFirstUI, UI_Control::FIRST_UI_QUICK_PLAY);
+    EXPECT_EQ(UI_Playing_Controller::instance, nullptr);
+    EXPECT_EQ(MainCamera::follow, nullptr);
+    EXPECT_EQ(GameControl::objectPlayer, nullptr);
+    test::RunFrames(3);
+    EXPECT_NE(eng::World::Instance().activeScene(), HardcourtScene::kName);
+    EXPECT_EQ(GameOver_UI::instance, nullptr);
+}
+
+TEST_F(PresentationMatch, TrainingHasNoHud) {
+    GameRule::currentGameMode = GameRule::TRANNING;
+    Load();
+    test::RunSeconds(2.0);
+    EXPECT_EQ(Playing_UI::uiPlayingInstance, nullptr);
+    EXPECT_NE(UI_Playing_Controller::instance, nullptr);
+}
+
+}  // namespace
+}  // namespace game

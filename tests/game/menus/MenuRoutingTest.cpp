@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "game/data/GameData.h"
+#include "game/match/GameRule.h"
+#include "game/match/GameState.h"
+#include "game/menus/MenuTapDriver.h"
+#include "game/menus/UI_Control.h"
+#include "game/menus/UI_Loading.h"
+
+namespace game {
+namespace {
+
+struct FirstScreenCase {
+    const char* name;
+    int firstUI;
+    const char* shown;  // a path under the root that must be visible once the screen is up
+};
+
+class FirstScreen : public test::MenuTapDriver, public testing::WithParamInterface<FirstScreenCase> {};
+
+// The menu scene opens the screen named by the last match's exit, over the
+// backdrop, with the main menu hidden unless it is the one asked for.
+TEST_P(FirstScreen, OpensTheNamedScreen) {
+    const FirstScreenCase& c = GetParam();
+    GameData::saveHasChoosePlayer(1);
+    GameRule::currentGameMode = GameRule::WT_1000;
+    UI_Control::loadMainFirstUI = c.firstUI;
+    OpenMenu();
+    test::RunSeconds(0.5);
+    EXPECT_TRUE(Shown(std::string("UI_Control/") + c.shown));
+    EXPECT_TRUE(Shown("UI_Control/Background"));
+    EXPECT_EQ(Shown("UI_Control/MainMenu"), c.firstUI == UI_Control::FIRST_UI_MAIN_MENU);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstScreen,
+    testing::Values(FirstScreenCase{"MainMenu", UI_Control::FIRST_UI_MAIN_MENU, "MainMenu/QuickPlay"},
+                    FirstScreenCase{"QuickPlay", UI_Control::FIRST_UI_QUICK_PLAY, "SelectPlayerCreator/SelectPlayer/Next"},
+                    FirstScreenCase{"WorldTour", UI_Control::FIRST_UI_WORLD_TOUR, "SetCreator/ChooseSet/Next"},
+                    FirstScreenCase{"RoundScreen", UI_Control::FIRST_UI_WORLD_TOUR_CONTINUE_NEXT_MATCH,
+                                    "WorldTour/TourInfo/Play"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using MainMenu = test::MenuTapDriver;
+
+// World Tour and Quick Play open after the click's pause; Settings at once.
+TEST_F(MainMenu, QuickPlayOpensAfterThePauseAndHidesTheMenu) {
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/QuickPlay"));
+    EXPECT_TRUE(Shown("UI_Control/MainMenu"));
+    EXPECT_FALSE(Shown("UI_Control/GameLoading"));
+    test::RunSeconds(0.25);
+    EXPECT_FALSE(Shown("UI_Control/MainMenu"));
+    EXPECT_TRUE(Shown("UI_Control/GameLoading"));  // the player picker is being built
+}
+
+TEST_F(MainMenu, SettingsOpenAtOnce) {
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/Settings"));
+    EXPECT_FALSE(Shown("UI_Control/MainMenu"));
+    EXPECT_TRUE(Shown("UI_Control/Setting/Back"));
+    ASSERT_TRUE(Tap("UI_Control/Setting/Back"));
+    EXPECT_TRUE(Shown("UI_Control/MainMenu"));
+}
+
+// The overlay stays 2 s after its hide is asked for; the picker shows under it after 0.35 s more than a frame.
+TEST_F(MainMenu, PickerShowsWhileTheOverlayIsStillUp) {
+    OpenMenu();
+    test::RunFrames(1);
+    Tap("UI_Control/MainMenu/QuickPlay");
+    test::RunSeconds(0.2 + 0.05 + 0.4);
+    EXPECT_TRUE(Shown("UI_Control/ChoosePlayerCreator/ChoosePlayer(Clone)/Next"));
+    EXPECT_TRUE(Shown("UI_Control/GameLoading"));
+    test::RunSeconds(2.0);
+    EXPECT_FALSE(Shown("UI_Control/GameLoading"));
+}
+
+struct LoaderCase {
+    const char* name;
+    bool trainingPlayed;
+    int modeBefore;
+    int expectedMode;
+};
+
+class Loader : public test::MenuTapDriver, public testing::WithParamInterface<LoaderCase> {};
+
+// Loading the match scene through the loader starts the training course
+// while it has never been played, and keeps the mode that was set before.
+TEST_P(Loader, ChoosesTrainingUntilTheCourseWasPlayed) {
+    const LoaderCase& c = GetParam();
+    GameData::saveHasTrainning(c.trainingPlayed);
+    GameRule::SaveGameMode(c.modeBefore);
+    GameState::SetGameState(GameState::GAME_RUNNING);
+    UI_Loading::currentLoadScene = UI_Loading::hardcourt;
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(UI_Loading::kSceneName));
+    test::RunFrames(1);
+    EXPECT_EQ(eng::World::Instance().activeScene(), "hardcourt");
+    EXPECT_EQ(GameRule::currentGameMode, c.expectedMode);
+    if (!c.trainingPlayed) {
+        EXPECT_EQ(GameRule::lastGameMode, c.modeBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Loader,
+                         testing::Values(LoaderCase{"NeverPlayed", false, GameRule::QUICK_PLAYER, GameRule::TRANNING},
+                                         LoaderCase{"NeverPlayedTour", false, GameRule::GRAND_SLIM, GameRule::TRANNING},
+                                         LoaderCase{"Played", true, GameRule::QUICK_PLAYER, GameRule::QUICK_PLAYER}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenu, LoaderReturnsToTheMenus) {
+    UI_Loading::currentLoadScene = UI_Loading::mainMenu;
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(UI_Loading::kSceneName));
+    test::RunFrames(1);
+    EXPECT_EQ(eng::World::Instance().activeScene(), "main_start_UI");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,10 +1,3 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <thread>
-
 #include "SavedDataTest.h"
 #include "game/data/GameData.h"
 #include "game/store/Store.h"
@@ -81,40 +74,13 @@ TEST_F(CareerReset, StartsTheCareerAgainAndKeepsCoinsAndSettings) {
 class CareerResetKilled : public testing::TestWithParam<int> {};
 
 TEST_P(CareerResetKilled, LeavesTheOldCareerOrTheNewOne) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "baseline-reset-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string file = pattern + "/saved.sqlite";
-    eng::Prefs::Close();  // the child must not inherit a store whose writer thread it lacks
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        eng::Prefs::Open(file);
-        for (int round = 0;; ++round) {
+    test::KillWhileSaving(
+        GetParam(),
+        [](int) {
             PlayACareer();
             GameData::ResetWorldTourGameData();
-            if (round == 0) {
-                eng::Prefs::Store().WaitForWrites();
-                char ok = 1;
-                (void)!write(fds[1], &ok, 1);
-            }
-        }
-    }
-    close(fds[1]);
-    char ok = 0;
-    ASSERT_EQ(read(fds[0], &ok, 1), 1);
-    close(fds[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(GetParam()));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-
-    eng::Prefs::Open(file);
-    ReadCareer();
-    eng::Prefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
+        },
+        [] { ReadCareer(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, CareerResetKilled, testing::Values(1, 4, 9, 16, 23, 35, 60, 90, 130));

@@ -219,3 +219,42 @@ TEST_F(TourSnapshot, AStoredSetNumberOutOfRangeKeepsTheOneSavedInThisProcess) {
     GameData::resetWorldTourSaveStatists(2);
     EXPECT_EQ(GameInning::currentSetsNumber, 3);
 }
+
+namespace {
+
+// Snapshot number g of a match in tournament 3: every field is derived from g.
+void SaveSnapshotNumber(int g) {
+    const int t = 3;
+    GameInning::player_scores = g % 5;
+    GameInning::AI_player_scores = (g + 1) % 5;
+    GameInning::PlayerWinSmallInningNum = g % 7;
+    GameInning::AIPlayerWinSmallInningNum = (g + 3) % 7;
+    GameInning::aces_player = g % 50;
+    GameInning::TotalPointWon_player = g;
+    GameInning::TotalPointWon_AI = g + 1;
+    for (int j = 0; j < 32; ++j) GameData::worldTourSaveAIPLayers[t][j] = (j + g) % 32;
+    GameData::saveWorldTourMatchSnapshot(t);
+}
+
+}  // namespace
+
+// A kill while a snapshot is being written leaves one whole snapshot, never a mix of two.
+class SnapshotKilled : public testing::TestWithParam<int> {};
+
+TEST_P(SnapshotKilled, LeavesOneWholeSnapshot) {
+    test::KillWhileSaving(GetParam(), SaveSnapshotNumber, [] {
+        const int t = 3;
+        GameData::readWorldTourSaveAIPlayers(t);
+        ASSERT_TRUE(GameData::restoreWorldTourMatchSnapshot(t));
+        const int g = GameInning::TotalPointWon_player;
+        EXPECT_EQ(GameInning::TotalPointWon_AI, g + 1);
+        EXPECT_EQ(GameInning::player_scores, g % 5);
+        EXPECT_EQ(GameInning::AI_player_scores, (g + 1) % 5);
+        EXPECT_EQ(GameInning::PlayerWinSmallInningNum, g % 7);
+        EXPECT_EQ(GameInning::AIPlayerWinSmallInningNum, (g + 3) % 7);
+        EXPECT_EQ(GameInning::aces_player, g % 50);
+        for (int j = 0; j < 32; ++j) EXPECT_EQ(GameData::worldTourSaveAIPLayers[t][j], (j + g) % 32) << j;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, SnapshotKilled, testing::Values(1, 5, 12, 30, 70));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,7 @@ void StartMatch(uint32_t seed) {
         return int64_t(seed) * 10'000'000 + int64_t(eng::Time::unscaledTime() * 1e7) + ++n;
     });
     eng::RenderSystem::SetSuspended(true);
+    eng::Log::SetEcho(false);
     game::RegisterGameContent();
     game::AutoPlayer::Start(0.7f, seed);
     eng::World::Instance().LoadSceneNow("hardcourt");
@@ -85,7 +87,7 @@ BENCHMARK(BM_HeadlessMatchAgainstGameTime)->Unit(benchmark::kMillisecond)->Itera
 // Frames of a match while the ball is in play: their logic time and their allocations.
 void BM_RallyFrame(benchmark::State& state) {
     StartMatch(3);
-    int64_t frames = 0, allocations = 0;
+    int64_t frames = 0, allocations = 0, allocatingFrames = 0;
     uint32_t seed = 3;
     for (auto _ : state) {
         state.PauseTiming();
@@ -97,11 +99,15 @@ void BM_RallyFrame(benchmark::State& state) {
         state.ResumeTiming();
         eng::World::Instance().RunFrame(kFrame);
         state.PauseTiming();
-        allocations += g_allocations.load() - before;
+        const int64_t made = g_allocations.load() - before;
+        allocations += made;
+        allocatingFrames += made > 0;
         ++frames;
         state.ResumeTiming();
     }
     state.counters["allocations_per_frame"] = frames ? double(allocations) / double(frames) : 0;
+    // Allocations come with events of the rally (a stroke, a bounce), not with every frame.
+    state.counters["allocating_frame_share"] = frames ? double(allocatingFrames) / double(frames) : 0;
 }
 BENCHMARK(BM_RallyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -74,24 +74,24 @@ struct Tally {
     double PlayerShare() const { return points ? 100.0 * playerPoints / points : 0.0; }
 };
 
-// A fresh data directory whose saved choice of opponent is `opponent` (-1: the default).
-std::string PrepareDataDir(const std::string& dir, int opponent) {
+// A fresh data directory with the saved choices of opponent (-1: the
+// default) and of who serves first.
+std::string PrepareDataDir(const std::string& dir, int opponent, bool opponentServesFirst) {
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
     if (std::system(cmd.c_str()) != 0) return {};
-    if (opponent >= 0) {
-        eng::Application::dataDir = dir;
-        eng::Prefs::Open(eng::Prefs::DefaultPath());
-        game::GameData::Init();
-        game::GameData::saveCurrentAIDressNumber(opponent);
-        game::GameData::Save();
-        eng::Prefs::Close();
-    }
+    eng::Application::dataDir = dir;
+    eng::Prefs::Open(eng::Prefs::DefaultPath());
+    game::GameData::Init();
+    if (opponent >= 0) game::GameData::saveCurrentAIDressNumber(opponent);
+    game::GameData::saveFirstServePlayer(opponentServesFirst ? -1 : 1);
+    game::GameData::Save();
+    eng::Prefs::Close();
     return dir;
 }
 
 std::vector<std::string> PlayMatch(unsigned seed, float skill, int opponent) {
     const std::string base = "/tmp/rally_stats_" + std::to_string(seed) + "_" + std::to_string(opponent + 1);
-    const std::string data = PrepareDataDir(base + "_data", opponent);
+    const std::string data = PrepareDataDir(base + "_data", opponent, seed % 2 == 1);
     const std::string events = base + ".jsonl";
     const std::string cmd = std::string(BASELINE_BIN) + " --headless --scene hardcourt --autoplay --seconds 1200" +
                             " --seed " + std::to_string(seed) + " --skill " + std::to_string(skill) +

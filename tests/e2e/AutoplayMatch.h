@@ -13,11 +13,17 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/GameContent.h"
+#include "game/data/GameData.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/players/AutoPlayer.h"
 
 namespace test {
+
+// A true/false field of an events line.
+inline bool Flag(const std::string& line, const std::string& key) {
+    return line.find("\"" + key + "\":true") != std::string::npos;
+}
 
 // A whole quick match in the "hardcourt" scene through the real frame loop,
 // the human side played by the autoplayer, as `baseline --headless
@@ -29,11 +35,13 @@ struct AutoplayMatch {
     bool finite = true;              // every body and ball position a number
     int frames = 0;
 
-    static AutoplayMatch Play(uint32_t seed, float skill, int maxFrames = 60 * 60 * 20) {
+    static AutoplayMatch Play(uint32_t seed, float skill, bool opponentServesFirst = false,
+                              int maxFrames = 60 * 60 * 20) {
         AutoplayMatch m;
         MatchEventRecorder events;
         eng::Application::quitRequested = false;
         app::UseDeterministicClock(seed);
+        game::GameData::saveFirstServePlayer(opponentServesFirst ? -1 : 1);
         game::RegisterGameContent();
         game::AutoPlayer::Start(skill, seed);
         eng::World::Instance().LoadSceneNow("hardcourt");

@@ -20,6 +20,7 @@ std::string Str(const std::string& line, const char* key) { return MatchEventRec
 struct MatchCase {
     uint32_t seed;
     float skill;
+    bool opponentServes;
 };
 
 class AutoplayedMatch : public testing::TestWithParam<MatchCase> {};
@@ -28,7 +29,7 @@ class AutoplayedMatch : public testing::TestWithParam<MatchCase> {};
 // both sides strike, the lines are called and no point drags on.
 TEST_P(AutoplayedMatch, PlaysAQuickMatchToItsEnd) {
     const MatchCase c = GetParam();
-    const AutoplayMatch m = AutoplayMatch::Play(c.seed, c.skill);
+    const AutoplayMatch m = AutoplayMatch::Play(c.seed, c.skill, c.opponentServes);
 
     ASSERT_EQ(m.OfType("match_end").size(), 1u);
     EXPECT_TRUE(m.quit) << "the autoplayer leaves once the match is over";
@@ -40,7 +41,7 @@ TEST_P(AutoplayedMatch, PlaysAQuickMatchToItsEnd) {
     for (const auto& s : strokes) {
         (Str(s, "side") == "PLAYER" ? player : ai) += 1;
         // An opponent's toss left unstruck (a fault) is the only stroke with no launch.
-        if (Num(s, "speed") == 0.0 && Str(s, "serve") == "true" && Str(s, "side") == "AI_PLAYER") continue;
+        if (Num(s, "speed") == 0.0 && test::Flag(s, "serve") && Str(s, "side") == "AI_PLAYER") continue;
         const double reach = Num(s, "racket_distance");
         EXPECT_GE(reach, 0.0) << s;
         EXPECT_LT(reach, 2.5) << s;
@@ -64,18 +65,18 @@ TEST_P(AutoplayedMatch, PlaysAQuickMatchToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayedMatch,
-                         testing::Values(MatchCase{1, 0.7f}, MatchCase{7, 0.7f}, MatchCase{23, 0.2f},
-                                         MatchCase{42, 1.f}),
+                         testing::Values(MatchCase{1, 0.7f, false}, MatchCase{7, 0.7f, true},
+                                         MatchCase{23, 0.2f, false}, MatchCase{42, 1.f, true}),
                          [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
 // Over a handful of matches both sides win points and both sides serve.
 TEST(AutoplayedMatches, BothSidesWinPoints) {
     int playerWon = 0, aiWon = 0, aiServes = 0;
     for (uint32_t seed = 100; seed < 104; ++seed) {
-        const AutoplayMatch m = AutoplayMatch::Play(seed, 0.7f);
+        const AutoplayMatch m = AutoplayMatch::Play(seed, 0.7f, seed % 2 == 1);
         for (const auto& p : m.OfType("point")) (Str(p, "loser") == "AI_PLAYER" ? playerWon : aiWon) += 1;
         for (const auto& s : m.OfType("stroke"))
-            if (Str(s, "side") == "AI_PLAYER" && Str(s, "serve") == "true") ++aiServes;
+            if (Str(s, "side") == "AI_PLAYER" && test::Flag(s, "serve")) ++aiServes;
     }
     EXPECT_GT(playerWon, 0);
     EXPECT_GT(aiWon, 0);

@@ -29,7 +29,8 @@ namespace game {
 namespace {
 
 constexpr int kWidth = 800, kHeight = 480;
-constexpr int kFrames = 90;
+// Past the opening, when the match view shows the whole court.
+constexpr int kFrames = 330;
 
 struct Picture {
     int width = 0, height = 0;
@@ -85,11 +86,11 @@ protected:
         return p;
     }
 
-    // Where a figure's chest is on the screen.
+    // Where a figure's chest is on the screen; off the screen when it is behind the camera.
     static glm::vec2 ChestOf(const eng::GameObject* figure) {
         const eng::GameObject* chest = figure->FindChild(CharacterSkeleton::PathOf(CharacterSkeleton::Spine2));
         const glm::vec3 p = eng::Camera::main()->WorldToScreenPoint(chest->transform.position());
-        return {p.x, p.y};
+        return p.z > 0.f ? glm::vec2(p.x, p.y) : glm::vec2(-1.f);
     }
 
     std::filesystem::path dir_;

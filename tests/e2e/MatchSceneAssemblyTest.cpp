@@ -141,6 +141,20 @@ TEST(Outfits, DefaultMaleOutfitHidesTheSleeves) {
     EXPECT_FALSE(Part(*GameControl::objectPlayer, true, false, 2)->gameObject().activeSelf());
 }
 
+// A damaged saved outfit neither crashes the match nor leaves a part bare:
+// a value outside its list shows the list's first entry.
+TEST(Outfits, DamagedSlotValuesShowTheFirstEntry) {
+    GameData::PlayerCurrentAddress = {99, -5, -1, -1, 1000, -1, -1, 7, -1, -1, -2};
+    OpenMatch(0, true, 0);
+    const eng::GameObject& player = *GameControl::objectPlayer;
+    EXPECT_EQ(Part(player, true, false, 0)->sharedMaterial()->mainTexture, Texture(Store::armsAndLegs[0]));
+    EXPECT_EQ(Part(player, true, false, 1)->sharedMaterial()->mainTexture, Texture(Store::clothes[0]));
+    EXPECT_EQ(Part(player, true, false, 4)->sharedMaterial()->mainTexture, Texture(Store::faces[0]));
+    EXPECT_EQ(Part(player, true, false, 7)->sharedMaterial()->mainTexture, Texture(Store::hair[0]));
+    EXPECT_EQ(Part(player, true, false, 10)->sharedMaterial()->mainTexture, Texture(Store::racket[0]));
+    test::RunSeconds(1.0);
+}
+
 TEST(MatchReferences, TheMatchReachesBothBodies) {
     OpenMatch(0, true, 3);
     eng::GameObject* player = GameControl::objectPlayer;

@@ -4,6 +4,8 @@
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/menus/MenuTapDriver.h"
+#include "game/menus/SelectPlayerItemList.h"
+#include "game/menus/UI_ChoosePlayerList.h"
 
 namespace game {
 namespace {
@@ -39,6 +41,8 @@ TEST_F(MenuQuickPlay, TapsThroughToTheMatch) {
     EXPECT_EQ(GameRule::quickPlayerSetNumber, 3);
     EXPECT_EQ(GameData::readWorldTourMode(), 3);
     EXPECT_TRUE(GameData::readHasChoosePlayer());
+    EXPECT_EQ(GameData::readChooseWhichPlayer(), UI_ChoosePlayerList::AI_rand[5]);
+    EXPECT_EQ(GameData::readCurrentAINumber(), SelectPlayerItemList::AI_rand[1]);
     EXPECT_NE(GameData::readCurrentAINumber(), GameData::readChooseWhichPlayer());
     test::RunSeconds(1.0);  // the match runs on from there
     EXPECT_EQ(eng::World::Instance().activeScene(), "hardcourt");

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/content/GameContent.h"
@@ -121,6 +122,19 @@ TEST_F(PresentationMatch, PauseButtonFreezesPlayUntilContinue) {
     EXPECT_TRUE(Playing_UI::uiPlayingInstance->playerScores->gameObject().activeInHierarchy());
 }
 
+TEST_F(PresentationMatch, ATouchOnThePauseButtonPauses) {
+    Load();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    const glm::vec2 button{800.f - 12.f - 32.f, 480.f - 12.f - 32.f};  // its centre, in pixels from the bottom-left
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, button);
+    test::RunFrames(1);
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, button);
+    test::RunFrames(2);
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+    ASSERT_NE(GameOver_UI::instance, nullptr);
+    EXPECT_TRUE(GameOver_UI::instance->uiGamePause->gameObject().activeInHierarchy());
+}
+
 TEST_F(PresentationMatch, RetiringFromAQuickMatchLeavesForTheQuickPlayScreen) {
     Load();
     ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
@@ -139,6 +153,40 @@ TEST_F(PresentationMatch, RetiringFromAQuickMatchLeavesForTheQuickPlayScreen) {
     test::RunFrames(3);
     EXPECT_NE(eng::World::Instance().activeScene(), HardcourtScene::kName);
     EXPECT_EQ(GameOver_UI::instance, nullptr);
+}
+
+TEST_F(PresentationMatch, WonQuickMatchPaysAndShowsTheResult) {
+    GameRule::quickPlayerSetNumber = 1;
+    GameData::savePlayerSumCoin(0);
+    Load();
+    for (int i = 0; i < 4; ++i) LosePoint(GameRule::AI_PLAYER);
+    test::RunSeconds(1.5);
+    ASSERT_NE(GameOver_UI::instance, nullptr);
+    const QuickPlayGameOver& result = *GameOver_UI::instance->uiQuickPlayOver;
+    ASSERT_TRUE(result.gameObject().activeInHierarchy());
+    EXPECT_EQ(GameRule::lastWinner, GameRule::PLAYER);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 2000);
+    EXPECT_EQ(result.earnedMoney->text, "+ 2,000");
+    EXPECT_EQ(result.playerVSAIscores->text, "1  :  0");
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+}
+
+TEST_F(PresentationMatch, PausedTournamentMatchStaysSavedAfterPlayGoesOn) {
+    GameRule::currentGameMode = GameRule::WT_1000;
+    GameRule::WT1000CurrentMatch = 1;
+    GameData::saveWorldTourMode(0);
+    Load();
+    LosePoint(GameRule::PLAYER);
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    Playing_UI::uiPlayingInstance->OnClick_Pause();
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 1);
+    EXPECT_EQ(GameData::readWorldTourSaveScoresAI(0), 1);
+    GameOver_UI::instance->uiGamePause->OnClick_Continue();
+    LosePoint(GameRule::AI_PLAYER);
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 1);
+    EXPECT_EQ(GameData::readWorldTourSaveScoresAI(0), 1);
+    EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(0), 1);
 }
 
 TEST_F(PresentationMatch, TrainingHasNoHud) {

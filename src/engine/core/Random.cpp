@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/StaticReset.h"
@@ -38,6 +39,10 @@ TickClock::Source& ClockSource() {
     static TickClock::Source source;
     return source;
 }
+int64_t& LastTick() {
+    static int64_t last = 0;
+    return last;
+}
 const bool kRegistered = RegisterStaticReset(&Random::ResetStatics);
 
 }  // namespace
@@ -45,7 +50,10 @@ const bool kRegistered = RegisterStaticReset(&Random::ResetStatics);
 int64_t TickClock::Now() {
     if (ClockSource()) return ClockSource()();
     using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+    const int64_t now = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+    // Two reads within one tick (100 ns) still give two different seeds.
+    LastTick() = std::max(now, LastTick() + 1);
+    return LastTick();
 }
 
 void TickClock::SetSource(Source source) { ClockSource() = std::move(source); }
@@ -75,6 +83,7 @@ void Random::SetSource(std::unique_ptr<RandomSource> source) {
 void Random::ResetStatics() {
     Source() = std::make_unique<XorShift128>();
     ClockSource() = nullptr;
+    LastTick() = 0;
 }
 
 }  // namespace eng

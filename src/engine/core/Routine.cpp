@@ -1,6 +1,60 @@
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <new>
+
+#include "engine/core/StaticReset.h"
+
 namespace eng {
+namespace {
+
+// Free blocks by size class (multiples of kGrain bytes), each block holding
+// the next free one of its class. Larger frames go to the heap directly.
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kClasses = 32;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+std::array<FreeBlock*, kClasses>& FreeLists() {
+    static std::array<FreeBlock*, kClasses> lists{};
+    return lists;
+}
+std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+// Hands the pooled blocks back to the heap (none is in use between tests).
+void ReleasePool() {
+    for (FreeBlock*& head : FreeLists()) {
+        while (head) {
+            FreeBlock* next = head->next;
+            ::operator delete(head);
+            head = next;
+        }
+    }
+}
+const bool kRegistered = RegisterStaticReset(&ReleasePool);
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    FreeBlock*& head = FreeLists()[c];
+    if (!head) return ::operator new(c * kGrain);
+    FreeBlock* block = head;
+    head = block->next;
+    return block;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeBlock*& head = FreeLists()[c];
+    head = new (frame) FreeBlock{head};
+}
 
 bool Routine::ChildAwaiter::await_ready() { return RunFirstStep(child); }
 

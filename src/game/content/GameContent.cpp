@@ -10,6 +10,7 @@
 #include "game/match/RallyHooks.h"
 #include "game/menus/MenuScene.h"
 #include "game/presentation/PresentationContent.h"
+#include "game/presentation/TrainingContent.h"
 #include "game/services/AudioControllerContent.h"
 #include "game/services/HostBridgeContent.h"
 #include "game/store/StoreContent.h"
@@ -25,10 +26,11 @@ void RegisterGameContent() {
     MatchSceneAssembly::Install();  // after the court's: the assembly builds the court too
     RallyHooks::Install();
     AudioControllerContent::Register();
-    PresentationContent::Register();  // last: it wraps the assembly's hooks
+    PresentationContent::Register();  // after the assembly: it wraps its hooks
     MenuScene::Register();
     HostBridgeContent::Register();
     StoreContent::Register();  // after the menus: it fills their store links
+    TrainingContent::Register();
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,16 +81,6 @@ ShadowFollow* ShadowNamed(const char* name) {
     return follow ? follow : shadow->AddComponent<ShadowFollow>();
 }
 
-// Until the match camera follows the play, a fixed view from behind the player.
-void EnsureCamera() {
-    if (eng::Camera::main()) return;
-    eng::GameObject* view = eng::GameObject::Create("Main Camera");
-    view->tag = "MainCamera";
-    view->transform.SetPosition({0.6f, 4.6f, 34.f});
-    view->transform.LookAt({0.6f, 0.2f, 11.f});
-    view->AddComponent<eng::Camera>()->fieldOfView = 50.f;
-}
-
 void ShowHeld(eng::GameObject* ball, bool shown) {
     if (ball) ball->SetActive(shown);
 }
@@ -164,7 +153,6 @@ void MatchSceneAssembly::LoadResources(GameControl& control) {
     ShadowNamed("shadow_AI")->follow = &opponent->transform;
     PlayerMove::staticTransform = &player->transform;
     AIPlayerMove::staticTransform = &opponent->transform;
-    EnsureCamera();
 
     const int ai = GameData::readCurrentAINumber();
     if (male) {

@@ -88,19 +88,19 @@ void InstallSequences(MatchHooks& hooks) {
     using R = StrokeSequence;
     hooks.startWalkToServePlaces = [](GameLogic& logic) {
         RallyHooks::AttachMovers();
-        logic.StartRoutine("LetAIAndPlayerGoToTherePlace", S::LetAIAndPlayerGoToTherePlace());
+        logic.StartRoutine(S::LetAIAndPlayerGoToTherePlace());
     };
     hooks.startPlayerToss = [](GameLogic& logic, float delay) {
-        logic.StartRoutine("Player_startThrowTennis", S::Player_startThrowTennis(delay));
+        logic.StartRoutine(S::Player_startThrowTennis(logic, delay));
     };
     hooks.startPlayerServeStrike = [](GameLogic& logic, float dt) {
-        logic.StartRoutine("Player_startHitTennis", S::Player_startHitTennis(logic, dt));
+        logic.StartRoutine(S::Player_startHitTennis(logic, dt));
     };
     hooks.startAIToss = [](GameLogic& logic, float delay) {
-        logic.StartRoutine("AI_startThrowTennis", S::AI_startThrowTennis(delay));
+        logic.StartRoutine(S::AI_startThrowTennis(logic, delay));
     };
     hooks.startAIServeStrike = [](GameLogic& logic, float delay, float dt) {
-        logic.StartRoutine("AI_startHitTennis", S::AI_startHitTennis(logic, delay, dt));
+        logic.StartRoutine(S::AI_startHitTennis(logic, delay, dt));
     };
     hooks.playerStrokeTrigger = &R::PlayerStrokeTrigger;
     hooks.aiStrokeTrigger = &R::AIStrokeTrigger;

@@ -17,6 +17,9 @@
 #include "game/physics/TennisHitForce.h"
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
+#include "game/presentation/MainCamera.h"
+#include "game/presentation/Trainning_UI.h"
+#include "game/presentation/UI_Tranning_Creator.h"
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/AIPlayerDifficulty.h"
 #include "game/players/AIPlayerMove.h"
@@ -68,6 +71,12 @@ void ServeSequence::InitializeTennis() {
 }
 
 eng::Routine ServeSequence::LetAIAndPlayerGoToTherePlace() {
+    if (GameRule::currentGameMode == GameRule::TRANNING && GroundCollisionPlane001::tranningNum <= 0) {
+        if (UI_Tranning_Creator* training = UI_Tranning_Creator::Find()) {
+            training->StopLastStep();
+            training->StartCurrentStep(Trainning_UI::step3_Serve_ThrowTennis);
+        }
+    }
     State::SetCurrentState(State::TENNIS_STATE_NULL);
     InitializeTennis();
     if (GameControl::Tennis) GameControl::Tennis->SetPosition({0.f, 10.f, 30.f});  // parked off court
@@ -107,6 +116,7 @@ eng::Routine ServeSequence::LetAIAndPlayerGoToTherePlace() {
         default:
             break;
     }
+    MainCamera::main_carema_state = MainCamera::CAMERA_STATE_START_FOLLOW_PLAYER;
     GameLogic::inputEnable = true;
 }
 
@@ -121,12 +131,12 @@ void ServeSequence::Toss(eng::GameObject* handBall, const glm::vec3& fallbackHan
     ball->velocity = upVelocity;
 }
 
-eng::Routine ServeSequence::Player_startThrowTennis(float time) {
+eng::Routine ServeSequence::Player_startThrowTennis(GameLogic& logic, float time) {
     ClearContactFlags();
     State::SetPlayerServeState(State::SERVE_STATE_NULL);
     if (time > 0.f) co_await eng::Wait{time};
     State::SetPlayerServeState(State::SERVE_STATE_KEEPTHROWPOSE);
-    Toss(PlayerMove::objectTennis_player, BodyPosition(GameLogic::player), Player_serveUpVelocity);
+    Toss(PlayerMove::objectTennis_player, BodyPosition(GameLogic::player), logic.Player_serveUpVelocity);
 }
 
 eng::Routine ServeSequence::Player_startHitTennis(GameLogic& logic, float deltatime) {
@@ -191,11 +201,11 @@ eng::Routine ServeSequence::Player_startHitTennis(GameLogic& logic, float deltat
     if (angle > 1.f) MatchHooks::Call(MatchHooks::Get().playSound, AudioName::HitTennis);
 }
 
-eng::Routine ServeSequence::AI_startThrowTennis(float time) {
+eng::Routine ServeSequence::AI_startThrowTennis(GameLogic& logic, float time) {
     ClearContactFlags();
     if (time > 0.f) co_await eng::Wait{time};
     if (!GameControl::Tennis) co_return;
-    Toss(AIPlayerMove::objectTennis_AI, BodyPosition(GameLogic::AIplayer), AI_serveUpVelocity);
+    Toss(AIPlayerMove::objectTennis_AI, BodyPosition(GameLogic::AIplayer), logic.AI_serveUpVelocity);
     State::SetAIPlayerServeState(State::AI_SERVE_STATE_KEEPTHROWPOSE);
 }
 
@@ -219,7 +229,7 @@ eng::Routine ServeSequence::AI_startHitTennis(GameLogic& logic, float time, floa
         launch = F * deltatime + m * ball->velocity;
         const glm::vec3 best =
             TennisHitForce::GetPlayerBestStandPositionAndSetHitMethod(launch / deltatime, m, deltatime, position, kind);
-        logic.StartRoutine("WaitPlayerActionTime", StrokeSequence::WaitPlayerActionTime(best, launch, false));
+        logic.StartRoutine(StrokeSequence::WaitPlayerActionTime(best, launch, false));
     }
     const bool fast = kind != TS::HIT_FAQIU0 && StrokeSequence::HighSpeedTrail(launch, false, true);
     StrokeEvent::Emit({true, true, 0, kind, AIPlayerMove::AIplayerCurrentRunMode, launch, 0.f, fast});

@@ -3,14 +3,13 @@
 
 #include "engine/core/Routine.h"
 
-namespace game {
-
-class GameLogic;
-}  // namespace game
 namespace eng {
 class GameObject;
 }
+
 namespace game {
+
+class GameLogic;
 
 // The serve: the walk of both players to the serve places, the player's toss
 // and swipe-shaped strike, and the opponent's toss and strike as its decision
@@ -20,13 +19,11 @@ public:
     static constexpr float kTossHeight = 2.071669f;
     static constexpr float kWaitWhenPlayerServes = 0.5f;
     static constexpr float kWaitWhenAIServes = 0.7f;
-    static inline const glm::vec3 Player_serveUpVelocity{0.f, 5.f, 0.f};
-    static inline const glm::vec3 AI_serveUpVelocity{0.5f, 5.5f, 0.f};
 
     static eng::Routine LetAIAndPlayerGoToTherePlace();
-    static eng::Routine Player_startThrowTennis(float time);
+    static eng::Routine Player_startThrowTennis(GameLogic& logic, float time);
     static eng::Routine Player_startHitTennis(GameLogic& logic, float deltatime);
-    static eng::Routine AI_startThrowTennis(float time);
+    static eng::Routine AI_startThrowTennis(GameLogic& logic, float time);
     static eng::Routine AI_startHitTennis(GameLogic& logic, float time, float deltatime);
 
     // The ball at rest in the server's hand, the real ball hidden.

@@ -1,5 +1,8 @@
 #include "game/match/StrokeEvent.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +15,23 @@
 #include "game/players/PlayerMove.h"
 
 namespace game {
+namespace {
+
+std::string_view PatternName(int pattern) {
+    static constexpr std::array<std::string_view, 12> kNames = {
+        "HIT_SERVE_ZHENGPAI", "HIT_SERVE_BACKSPIN", "HIT_FAQIU0",  "HIT_FAQIU1",   "HIT_FAQIU2",   "HIT_FAQIU3",
+        "HIT_FAQIU4",         "HIT_TOUCH_NO_MOVE",  "HIT_TOPSPIN", "HIT_BACKSPIN", "HIT_ZHENGPAI", "HIT_NULL"};
+    return pattern >= 0 && pattern < int(kNames.size()) ? kNames[pattern] : "UNKNOWN";
+}
+
+// The hit methods are numbered alike for both sides.
+std::string_view MethodName(int method) {
+    static constexpr std::array<std::string_view, 6> kNames = {"NULL",  "AFTER_LAND",         "BLOCK",
+                                                               "VOLLEY", "HIGH_PRESSURE_HIGH", "HIGH_PRESSURE_LOW"};
+    return method >= 0 && method < int(kNames.size()) ? kNames[method] : "UNKNOWN";
+}
+
+}  // namespace
 
 float StrokeEvent::RacketDistance(bool ai) {
     if (!GameControl::Tennis) return -1.f;
@@ -34,8 +54,8 @@ void StrokeEvent::Emit(const Stroke& s) {
     eng::EventLog::Emit("stroke")
         .Str("side", s.ai ? "AI_PLAYER" : "PLAYER")
         .Bool("serve", s.serve)
-        .Int("hit_method", s.hitMethod)
-        .Int("fly_pattern", s.flyPattern)
+        .Str("hit_method", MethodName(s.hitMethod))
+        .Str("fly_pattern", PatternName(s.flyPattern))
         .Int("run_mode", s.runMode)
         .Num("speed", glm::length(s.launch))
         .Vec3("velocity", s.launch.x, s.launch.y, s.launch.z)

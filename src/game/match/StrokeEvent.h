@@ -10,7 +10,7 @@ public:
     struct Stroke {
         bool ai = false;
         bool serve = false;
-        int hitMethod = 0;   // playerHitMethod / AIplayerHitMethod (0 for a serve)
+        int hitMethod = 0;   // playerHitMethod / AIplayerHitMethod value (0, NULL, for a serve)
         int flyPattern = 0;  // TennisScript::TennisFlyPattern
         int runMode = 0;     // the striker's run mode
         glm::vec3 launch{0.f};

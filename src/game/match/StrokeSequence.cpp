@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "game/physics/TennisHitForce.h"
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
+#include "game/presentation/Playing_UI.h"
 #include "game/players/AIPlayerDifficulty.h"
 #include "game/players/AIPlayerMove.h"
 #include "game/players/Player.h"
@@ -77,20 +77,17 @@ void StrokeSequence::PlayerStrokeTrigger(GameLogic& logic) {
     const float L = GameLogic::hitLength;
     if (z < D.z - L + 0.4f || z > D.z + L - 0.2f || !Near(GameLogic::player, D)) return;
     if (LetBallGo(GroundCollisionPlane001::CollisionPlayerSide, TS::playerCurrentHitMethod)) return;
-    logic.StartRoutine("Player_JustGiveTheTennisForceLetItFly",
-                       Player_JustGiveTheTennisForceLetItFly(logic, eng::Time::fixedDeltaTime()));
+    logic.StartRoutine(Player_JustGiveTheTennisForceLetItFly(logic, eng::Time::fixedDeltaTime()));
 }
 
 void StrokeSequence::AIStrokeTrigger(GameLogic& logic) {
-    if (getenv("RALLY_DEBUG") && GameControl::Tennis && GameLogic::AIplayer) { auto b = GameControl::Tennis->position(); auto a = GameLogic::AIplayer->transform.position(); auto D = AIPlayerMove::AIPlayerRunToDestination;
-        fprintf(stderr, "AI t=%.3f can=%d ball=(%.2f,%.2f,%.2f) body=(%.2f,%.2f) D=(%.2f,%.2f) st=%d mode=%d hm=%d bounced=%d wait=%.3f\n", eng::Time::time(), GameLogic::canAIHitTennis, b.x,b.y,b.z,a.x,a.z,D.x,D.z, AIPlayerMove::AIplayerCurrentMoveState, AIPlayerMove::AIplayerCurrentRunMode, TS::AIplayerCurrentHitMethod, GroundCollisionPlane001::CollisionAIPlayerSide, AIPlayerMove::waitTimeConst); }
     if (!GameLogic::canAIHitTennis || GameControl::gameOver || !GameControl::Tennis) return;
     const glm::vec3 D = AIPlayerMove::AIPlayerRunToDestination;
     const float z = GameControl::Tennis->position().z;
     const float L = GameLogic::AI_hitLength;
     if (z < D.z - L || z > D.z + L - 0.5f || !Near(GameLogic::AIplayer, D)) return;
     if (LetBallGo(GroundCollisionPlane001::CollisionAIPlayerSide, TS::AIplayerCurrentHitMethod)) return;
-    logic.StartRoutine("AI_DoHitTennisToPlayer", AI_DoHitTennisToPlayer(logic, eng::Time::fixedDeltaTime()));
+    logic.StartRoutine(AI_DoHitTennisToPlayer(logic, eng::Time::fixedDeltaTime()));
 }
 
 eng::Routine StrokeSequence::Player_JustGiveTheTennisForceLetItFly(GameLogic& logic, float deltaTime) {
@@ -117,6 +114,8 @@ eng::Routine StrokeSequence::Player_JustGiveTheTennisForceLetItFly(GameLogic& lo
     if (GroundCollisionPlane001::collisionPoint.z < TennisSpace::middleSecondBottom.z && pattern == TS::HIT_TOPSPIN)
         pattern = TS::HIT_ZHENGPAI;
     Player::SetCurrentMethod(pattern);
+    if (!PlayerSmash(method) && pattern == TS::HIT_TOPSPIN && Playing_UI::uiPlayingInstance)
+        Playing_UI::uiPlayingInstance->ShowBackspinOrTopspin(true);
     TS::SetCurrentHitMethod(pattern);
 
     const eng::Rigidbody& ball = *GameControl::Tennis;
@@ -159,8 +158,8 @@ void StrokeSequence::Player_ServeAndHitTennisDoTheSameThing(GameLogic& logic, fl
     const bool fast = HighSpeedTrail(flight, IsHit, false);
     StrokeEvent::Emit({false, !IsHit, TS::playerCurrentHitMethod, TS::currentTennisFlyPattern,
                        PlayerMove::playerCurrentRunMode, flight, a, fast});
-    logic.StartRoutine("WaitAIActionTime", WaitAIActionTime(best, flight, IsHit));
-    if (IsHit) logic.StartRoutine("Player_WaitFinishHitAnimation", Player_WaitFinishHitAnimation(best));
+    logic.StartRoutine(WaitAIActionTime(best, flight, IsHit));
+    if (IsHit) logic.StartRoutine(Player_WaitFinishHitAnimation(best));
     GameControl::SetTennisIsRunningToAIPlayer();
     if (a > 1.f) Sound();
 }
@@ -198,8 +197,11 @@ eng::Routine StrokeSequence::AI_DoHitTennisToPlayer(GameLogic& logic, float dt) 
     THF::GetAIPlayerRacketVelocityAndAngle(T, position, v, m, k, 1.f, dt);
     const float a = THF::AIPlayerRacketAngle;
     const glm::vec3 u = THF::AIPlayerRacketHitVelocity;
-    eng::Log::Info("racketAngle:" + std::to_string(a));
-    eng::Log::Info("racketVelocity:" + std::to_string(glm::length(u)));
+    char line[64];
+    std::snprintf(line, sizeof line, "racketAngle:%f", a);
+    eng::Log::Info(line);
+    std::snprintf(line, sizeof line, "racketVelocity:%f", glm::length(u));
+    eng::Log::Info(line);
     if ((volley && GroundCollisionPlane001::CollisionAIPlayerSide) || a <= 1.f) co_return;
 
     glm::vec3 F = THF::GetTheSupportForceFromAIPlayerHitForce(THF::GetForceByMassAndVelocity(u, 1.f, dt), a, 1.f) +
@@ -230,8 +232,8 @@ eng::Routine StrokeSequence::AI_DoHitTennisToPlayer(GameLogic& logic, float dt) 
     const glm::vec3 best = THF::GetPlayerBestStandPositionAndSetHitMethod(plannedForce, m, dt, position, k);
     StrokeEvent::Emit({true, false, method, k, AIPlayerMove::AIplayerCurrentRunMode, flight, a,
                        HighSpeedTrail(flight, true, true)});
-    logic.StartRoutine("WaitPlayerActionTime", WaitPlayerActionTime(best, flight, true));
-    logic.StartRoutine("AI_WaitFinishHitAnimation", AI_WaitFinishHitAnimation(best));
+    logic.StartRoutine(WaitPlayerActionTime(best, flight, true));
+    logic.StartRoutine(AI_WaitFinishHitAnimation(best));
     GameControl::SetTennisIsRunningToPlayer();
     State::SetCurrentState(State::TENNIS_STATE_IS_RUNNING_TO_ME);
     Sound();
@@ -239,17 +241,20 @@ eng::Routine StrokeSequence::AI_DoHitTennisToPlayer(GameLogic& logic, float dt) 
 
 int StrokeSequence::JudgeHitOccasion(float t) {
     const float band = PhysicsCalculate::bestHitTimeSeperate;
-    if (t >= -band && t <= band) return GOOD;
-    if (t < -0.9f) return EARLY;
-    if (t > 0.9f) return LATE;
-    return NONE;
+    if (t >= -band && t <= band) return Playing_UI::GOOD;
+    if (t < -0.9f) return Playing_UI::EARLY;
+    if (t > 0.9f) return Playing_UI::LATE;
+    return kNoVerdict;
 }
 
 eng::Routine StrokeSequence::WaitAIActionTime(glm::vec3 hitBestPositin, glm::vec3 lastVelocity, bool isHit) {
     SetTennisTrailRenderer(lastVelocity, isHit, false);
     if (THF::playerRacketAngle > 1.f && !PlayerSmash(TS::playerCurrentHitMethod)) {
         const int verdict = JudgeHitOccasion(GameLogic::bestHitTime);
-        if (verdict == LATE && MatchHooks::HasHud()) MatchHooks::Call(MatchHooks::Get().showLateHit);
+        if (verdict != kNoVerdict && Playing_UI::uiPlayingInstance) {
+            Playing_UI::hit_occasion = verdict;
+            Playing_UI::uiPlayingInstance->ShowHitOccasion();
+        }
     }
     if (!isHit) co_await eng::Wait{GameLogic::serveActiveTime};
     else if (TS::playerCurrentHitMethod != TS::PLAYER_HIT_METHOD_BLOCK) co_await eng::Wait{GameLogic::hitTennisActiveTime};
@@ -291,6 +296,8 @@ bool StrokeSequence::HighSpeedTrail(const glm::vec3& tennisVelocity, bool isHit,
 
 bool StrokeSequence::SetTennisTrailRenderer(const glm::vec3& tennisVelocity, bool isHit, bool isAI) {
     TS::currentTennisSpeed = PhysicsCalculate::GetKMperHour(glm::length(tennisVelocity));
+    if (!isHit && std::fabs(tennisVelocity.z) > 1.f && Playing_UI::uiPlayingInstance)
+        Playing_UI::uiPlayingInstance->ShowTennisSpeed();
     if (TS::tr && TS::trTime > 0.f) TS::tr->time = TS::trTime;
     return HighSpeedTrail(tennisVelocity, isHit, isAI);
 }

@@ -37,8 +37,8 @@ public:
     static bool SetTennisTrailRenderer(const glm::vec3& tennisVelocity, bool isHit, bool isAI);
     static bool HighSpeedTrail(const glm::vec3& tennisVelocity, bool isHit, bool isAI);
 
-    // The timing verdict of the player's stroke: GOOD, EARLY, LATE or none (-1).
-    enum HitOccasion : int { NONE = -1, GOOD = 0, EARLY, LATE };
+    // The timing verdict of the player's stroke: a Playing_UI::HitOccasion, or kNoVerdict.
+    static constexpr int kNoVerdict = -1;
     static int JudgeHitOccasion(float bestHitTime);
 
     StrokeSequence() = delete;

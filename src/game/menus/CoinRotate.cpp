@@ -1,11 +1,14 @@
 #include "game/menus/CoinRotate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/match/GameControl.h"
 #include "game/match/GlobalDefine.h"
@@ -60,6 +63,15 @@ void CoinRotate::Update() {
         } else {
             t.localPosition.x += velocity * dt;
         }
+    }
+}
+
+void CoinRotate::LateUpdate() {
+    // The player's face is the one up when the coin lies as youWin leaves it.
+    const float up = transform().up().y;
+    if (face) face->size.y = face->size.x * std::max(std::fabs(up), 0.08f);
+    if (faceText) {
+        faceText->text = up <= 0.f ? "You" : "Opp";
     }
 }
 

@@ -5,7 +5,9 @@
 
 namespace eng {
 class GameObject;
-}
+class UiImage;
+class UiText;
+}  // namespace eng
 
 namespace game {
 
@@ -44,8 +46,13 @@ public:
     glm::vec3 servePositionYou{0.f};
     glm::vec3 servePositionNot{0.f};
 
+    // The coin's picture: squashed as it turns, with the face that is up.
+    eng::UiImage* face = nullptr;
+    eng::UiText* faceText = nullptr;
+
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     void LetCoinRotate();
     static int GetWhoServe();

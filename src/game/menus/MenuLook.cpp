@@ -16,26 +16,33 @@ namespace {
 
 constexpr int kSide = 32;
 constexpr float kRadius = 12.f;
-std::shared_ptr<eng::Texture> g_rounded;
+constexpr int kDiscSide = 64;
+std::shared_ptr<eng::Texture> g_rounded, g_disc;
 
-std::shared_ptr<eng::Texture> PaintRounded() {
-    std::vector<uint8_t> rgba(kSide * kSide * 4, 255);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            // Distance outside the rounded corner, antialiased over one pixel.
-            const float cx = std::clamp(x + 0.5f, kRadius, kSide - kRadius);
-            const float cy = std::clamp(y + 0.5f, kRadius, kSide - kRadius);
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - kRadius;
-            rgba[(y * kSide + x) * 4 + 3] = static_cast<uint8_t>(std::clamp(0.5f - d, 0.f, 1.f) * 255.f);
+// White, with the alpha of a rectangle whose corners are rounded by `radius`
+// (a disc when the radius is half the side), antialiased over one pixel.
+std::shared_ptr<eng::Texture> PaintRounded(int side, float radius) {
+    std::vector<uint8_t> rgba(side * side * 4, 255);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float cx = std::clamp(x + 0.5f, radius, side - radius);
+            const float cy = std::clamp(y + 0.5f, radius, side - radius);
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius;
+            rgba[(y * side + x) * 4 + 3] = static_cast<uint8_t>(std::clamp(0.5f - d, 0.f, 1.f) * 255.f);
         }
-    return eng::Texture::FromPixels(kSide, kSide, std::move(rgba));
+    return eng::Texture::FromPixels(side, side, std::move(rgba));
 }
 
 }  // namespace
 
 std::shared_ptr<eng::Texture> MenuLook::RoundedTexture() {
-    if (!g_rounded) g_rounded = PaintRounded();
+    if (!g_rounded) g_rounded = PaintRounded(kSide, kRadius);
     return g_rounded;
+}
+
+std::shared_ptr<eng::Texture> MenuLook::DiscTexture() {
+    if (!g_disc) g_disc = PaintRounded(kDiscSide, kDiscSide * 0.5f);
+    return g_disc;
 }
 
 eng::GameObject* MenuLook::Group(eng::GameObject* parent, std::string name, glm::vec2 centre) {
@@ -82,7 +89,10 @@ eng::UiButton* MenuLook::Button(eng::GameObject* parent, std::string name, std::
     return button;
 }
 
-void MenuLook::ResetStatics() { g_rounded.reset(); }
+void MenuLook::ResetStatics() {
+    g_rounded.reset();
+    g_disc.reset();
+}
 
 static const bool kRegistered = eng::RegisterStaticReset(&MenuLook::ResetStatics);
 

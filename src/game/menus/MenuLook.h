@@ -1,10 +1,9 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 namespace eng {
 class GameObject;
@@ -30,6 +29,8 @@ public:
 
     // A white rounded rectangle with its slice border, shared by every panel.
     static std::shared_ptr<eng::Texture> RoundedTexture();
+    // A white disc (coins, balls).
+    static std::shared_ptr<eng::Texture> DiscTexture();
 
     // An empty holder object (a screen, a group) at `centre`.
     static eng::GameObject* Group(eng::GameObject* parent, std::string name, glm::vec2 centre = {0.f, 0.f});

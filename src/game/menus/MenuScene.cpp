@@ -1,5 +1,7 @@
 #include "game/menus/MenuScene.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -7,29 +9,25 @@
 #include "engine/ui/UiImage.h"
 #include "game/match/MatchHooks.h"
 #include "game/menus/MenuLook.h"
-#include "game/presentation/PresentationLinks.h"
-#include "game/services/VeltoSdk.h"
-#include "game/store/UI_BuyCoin_Creator.h"
-#include "game/store/UI_Store_Creator.h"
-#include "game/menus/MenuLinks.h"
 #include "game/menus/UI_Background.h"
+#include "game/menus/UI_CancelWorldTour.h"
 #include "game/menus/UI_ChoosePlayer.h"
-#include "game/menus/UI_Choose_Player_Creator.h"
 #include "game/menus/UI_ChooseSet.h"
+#include "game/menus/UI_Choose_Player_Creator.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_GameLoading.h"
 #include "game/menus/UI_Loading.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_QuickPlay.h"
 #include "game/menus/UI_Ranking.h"
-#include "game/menus/UI_Select_Player_Creator.h"
-#include "game/menus/UI_SelectGround.h"
 #include "game/menus/UI_SelectPlayer.h"
+#include "game/menus/UI_Select_Player_Creator.h"
 #include "game/menus/UI_ServeReady.h"
 #include "game/menus/UI_Set_Creator.h"
 #include "game/menus/UI_Setting.h"
 #include "game/menus/UI_TourInfo.h"
 #include "game/menus/UI_WorldTour.h"
+#include "game/presentation/PresentationLinks.h"
 
 namespace game {
 namespace {
@@ -42,8 +40,8 @@ UI_Background* BuildBackground(eng::GameObject* root) {
     const glm::vec4 low{0.13f, 0.38f, 0.64f, 1.f}, high{0.03f, 0.08f, 0.2f, 1.f};
     for (int i = 0; i < kBands; ++i) {
         const float f = static_cast<float>(i) / (kBands - 1);
-        auto* band = MenuLook::Group(o, "Band" + std::to_string(i), {0.f, -225.f + i * 30.f})
-                         ->AddComponent<eng::UiImage>();
+        auto* band =
+            MenuLook::Group(o, "Band" + std::to_string(i), {0.f, -225.f + i * 30.f})->AddComponent<eng::UiImage>();
         band->size = {2000.f, 31.f};
         band->color = low + (high - low) * f;
         band->raycastTarget = false;
@@ -66,31 +64,6 @@ UI_GameLoading* BuildLoadingOverlay(eng::GameObject* root) {
     return overlay;
 }
 
-// The store closed: the screen that opened it shows again.
-void ReturnFromStore(int call) {
-    UI_Control* ctrl = UI_Control::instance;
-    if (!ctrl) return;
-    switch (call) {
-        case MenuLinks::MAIN_MEANU:
-            if (ctrl->uiMainMenu) ctrl->uiMainMenu->show();
-            break;
-        case MenuLinks::WORLDTOUR:
-            if (ctrl->uiWorldTour && ctrl->uiWorldTour->uiChooseSet) ctrl->uiWorldTour->uiChooseSet->Show();
-            break;
-        case MenuLinks::QUICKPLAY_SELECT_PLAYER:
-            if (ctrl->uiQuickPlay && ctrl->uiQuickPlay->uiSelectPlayer) ctrl->uiQuickPlay->uiSelectPlayer->Show();
-            break;
-        case MenuLinks::QUICKPLAY_SELECT_GROUND:
-            if (ctrl->uiQuickPlay) {
-                ctrl->uiQuickPlay->Show2();
-                if (ctrl->uiQuickPlay->uiSelectGround) ctrl->uiQuickPlay->uiSelectGround->Show();
-            }
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace
 
 void MenuScene::Register() {
@@ -101,13 +74,6 @@ void MenuScene::Register() {
     hooks.setLoadScene = [](int scene) { UI_Loading::currentLoadScene = scene; };
     hooks.drawEntry = &UI_TourInfo::DrawEntry;
     PresentationLinks::Get().setDrawEntry = &UI_TourInfo::SetDrawEntry;
-    MenuLinks& links = MenuLinks::Get();
-    links.openStore = [](int call) { UI_Store_Creator::Open(call); };
-    links.openBuyCoin = [](int) {
-        if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->Show();
-    };
-    links.showInterstitial = [] { VeltoSdk::ShowInterstitial(); };
-    UI_Store_Creator::returnToCaller = &ReturnFromStore;
 }
 
 void MenuScene::Build() {
@@ -130,6 +96,7 @@ void MenuScene::Build() {
     UI_TourInfo* tourInfo = UI_TourInfo::Build(&worldTour->gameObject());
     UI_ServeReady* serveReady = UI_ServeReady::Build(root, tourInfo);
     UI_Setting* setting = UI_Setting::Build(root);
+    UI_CancelWorldTour* cancelTour = UI_CancelWorldTour::Build(root);
     UI_GameLoading* loading = BuildLoadingOverlay(root);
 
     ctrl->uiMainMenu = mainMenu;
@@ -151,7 +118,6 @@ void MenuScene::Build() {
     chooseCreator->uiGameLoading = loading;
     chooseCreator->uiWorldTour = worldTour;
     chooseCreator->uiSelectPlayer = selectCreator;
-    worldTour->uiCtrl = ctrl;
     worldTour->uiChoosePlayer = chooseCreator;
     worldTour->uiChooseSet = setCreator;
     worldTour->uiTourInfo = tourInfo;
@@ -161,7 +127,9 @@ void MenuScene::Build() {
     setCreator->uiWorldTour = worldTour;
     setCreator->uiRanking = ranking;
     ranking->uiChooseSet = setCreator;
-    setting->uiBackground = background;
+    serveReady->uiCancelWorldTour = cancelTour;
+    cancelTour->uiServe = serveReady;
+    cancelTour->uiTourInfo = tourInfo;
     setting->uiCtrl = ctrl;
     root->SetActive(true);
 }

@@ -35,7 +35,8 @@ void MyButton::Init() {
 
 void MyButton::textureScale() {
     if (eng::GuiTexture* t = Texture())
-        t->pixelInset = eng::GuiElement::Scaled(t->pixelInset, GlobalDefine::screenScale.x, GlobalDefine::screenScale.y);
+        t->pixelInset =
+            eng::GuiElement::Scaled(t->pixelInset, GlobalDefine::screenScale.x, GlobalDefine::screenScale.y);
 }
 
 void MyButton::Update() {
@@ -133,8 +134,7 @@ void MyButton::SetDisable() {
         case EXTEND:
             if (disableMethod) disableMethod(id);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -161,8 +161,7 @@ void MyButton::PlayPressSounds() const {
                 else if (match)
                     match->PlaySound(AudioName::BuyProps);
                 break;
-            default:
-                break;
+            default: break;
         }
         if (match)
             match->PlaySound(AudioName::ButtonPress);
@@ -184,13 +183,11 @@ void MyButton::SetActived() {
         case CHANGE_TEXTURE:
             if (t) t->texture = activedTexture;
             break;
-        case ANIMATED:
-            return;  // no clip of its own to play
+        case ANIMATED: return;  // no clip of its own to play
         case EXTEND:
             if (activedMethod) activedMethod(id);
             return;
-        default:
-            break;
+        default: break;
     }
     if (t) t->pixelInset = activedPixelInset;
 }

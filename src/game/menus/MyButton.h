@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
@@ -23,7 +22,14 @@ class MyButton : public eng::Component {
 public:
     enum ButtonVoice : int { NONE_VOICE = 0, MainButtonVoice = 1, ButtonPress = 2, Coin = 3, BuyPorps = 4 };
     enum ButtonState : int { NORMAL = 0, DISABLE = 1, ACTIVED = 2 };
-    enum ButtonActiveType : int { NONE = 0, CHANGE_SCALE = 1, CHANGE_COLOR = 2, CHANGE_TEXTURE = 3, ANIMATED = 4, EXTEND = 5 };
+    enum ButtonActiveType : int {
+        NONE = 0,
+        CHANGE_SCALE = 1,
+        CHANGE_COLOR = 2,
+        CHANGE_TEXTURE = 3,
+        ANIMATED = 4,
+        EXTEND = 5
+    };
     using Hook = std::function<void(int id)>;
 
     static int idCount;

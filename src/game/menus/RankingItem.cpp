@@ -38,8 +38,10 @@ void RankingItem::ShowAI() {
 RankingItem* RankingItem::Build(eng::GameObject* parent, int row, glm::vec2 at) {
     eng::GameObject* o = MenuLook::Group(parent, "Row" + std::to_string(row), at);
     auto* item = o->AddComponent<RankingItem>();
-    item->backgroundPlayer = &MenuLook::Panel(o, "BackgroundPlayer", {0.f, 0.f}, {370.f, 21.f}, MenuLook::kAccent)->gameObject();
-    item->backgroundAI = &MenuLook::Panel(o, "BackgroundAI", {0.f, 0.f}, {370.f, 21.f}, MenuLook::kPanelLight)->gameObject();
+    item->backgroundPlayer =
+        &MenuLook::Panel(o, "BackgroundPlayer", {0.f, 0.f}, {370.f, 21.f}, MenuLook::kAccent)->gameObject();
+    item->backgroundAI =
+        &MenuLook::Panel(o, "BackgroundAI", {0.f, 0.f}, {370.f, 21.f}, MenuLook::kPanelLight)->gameObject();
     item->Ranking = MenuLook::Label(o, "Ranking", "", {-160.f, 0.f}, {40.f, 21.f}, 16.f);
     item->name = MenuLook::Label(o, "Name", "", {-40.f, 0.f}, {180.f, 21.f}, 16.f);
     item->scores = MenuLook::Label(o, "Scores", "", {100.f, 0.f}, {100.f, 21.f}, 16.f);

@@ -15,7 +15,8 @@ void SelectPlayerItem::SetPlayer(int identity, bool boy) {
     textureIndex = AIPlayerInfo::CheckedSlot(identity);
     isBoy = boy;
     const int id = textureIndex;
-    if (playerName) playerName->text = std::string(boy ? AIPlayerInfo::AI_Man_Name[id] : AIPlayerInfo::AI_Girl_Name[id]);
+    if (playerName)
+        playerName->text = std::string(boy ? AIPlayerInfo::AI_Man_Name[id] : AIPlayerInfo::AI_Girl_Name[id]);
     if (ratings) {
         const auto& fh = boy ? AIPlayerInfo::AI_Man_Forehand : AIPlayerInfo::AI_Girl_Forehand;
         const auto& bh = boy ? AIPlayerInfo::AI_Man_Backhand : AIPlayerInfo::AI_Girl_Backhand;

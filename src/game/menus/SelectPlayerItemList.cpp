@@ -40,8 +40,6 @@ void SelectPlayerItemList::Show() {
     Init();
 }
 
-void SelectPlayerItemList::Hide() { DestroyPlayerItem(); }
-
 void SelectPlayerItemList::Init() {
     currentLeftNumber = 0;
     canMove = false;

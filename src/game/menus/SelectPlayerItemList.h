@@ -1,8 +1,7 @@
 #pragma once
 #include <array>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -34,7 +33,6 @@ public:
     std::vector<SelectPlayerItem*> playerItemList;
 
     void Show();
-    void Hide();
     void RandAI();
     void Init();
     void InitCurrentTexture();

@@ -13,7 +13,7 @@ class UICreator {
 public:
     eng::GameObject* ojUI = nullptr;
 
-    // What it builds is always destroyed again; the setter is kept for callers and does nothing.
+    // What it builds is always destroyed again; the setter is there for callers and changes nothing.
     bool willDestroy() const { return true; }
     void setWillDestroy(bool) {}
 

@@ -4,8 +4,8 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuLook.h"
-#include "game/menus/UI_Choose_Player_Creator.h"
 #include "game/menus/UI_ChoosePlayerList.h"
+#include "game/menus/UI_Choose_Player_Creator.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_Select_Player_Creator.h"
@@ -64,13 +64,16 @@ void UI_ChoosePlayer::BuildPrefab(eng::GameObject& root) {
     auto* screen = root.AddComponent<UI_ChoosePlayer>();
     MenuLook::Panel(&root, "Panel", {0.f, 0.f}, {780.f, 460.f});
     MenuLook::Label(&root, "Title", "Choose your player", {0.f, 200.f}, {500.f, 44.f}, 32.f);
-    MenuLook::Button(&root, "Male", "Male", {-300.f, 200.f}, {140.f, 48.f}, [screen] { screen->OnClick_Male(); },
-                     MenuLook::kPanelLight);
-    MenuLook::Button(&root, "Female", "Female", {300.f, 200.f}, {140.f, 48.f}, [screen] { screen->OnClick_Female(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        &root, "Male", "Male", {-300.f, 200.f}, {140.f, 48.f}, [screen] { screen->OnClick_Male(); },
+        MenuLook::kPanelLight);
+    MenuLook::Button(
+        &root, "Female", "Female", {300.f, 200.f}, {140.f, 48.f}, [screen] { screen->OnClick_Female(); },
+        MenuLook::kPanelLight);
     screen->uiChoosePlayerList = UI_ChoosePlayerList::Build(&root);
-    MenuLook::Button(&root, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [screen] { screen->OnClick_Back(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        &root, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [screen] { screen->OnClick_Back(); },
+        MenuLook::kPanelLight);
     MenuLook::Button(&root, "Next", "Next", {270.f, -195.f}, {180.f, 58.f}, [screen] { screen->OnClick_Next(); });
 }
 

@@ -23,15 +23,17 @@ void UI_ChoosePlayerItem::Choosed(bool choosed) {
 void UI_ChoosePlayerItem::SetPlayer(bool boy, int identity) {
     const int id = AIPlayerInfo::CheckedSlot(identity);
     if (AIPhoto) AIPhoto->texture = UI_ChoosePlayerList::Portrait(boy, id);
-    if (playerName) playerName->text = std::string(boy ? AIPlayerInfo::AI_Man_Name[id] : AIPlayerInfo::AI_Girl_Name[id]);
+    if (playerName)
+        playerName->text = std::string(boy ? AIPlayerInfo::AI_Man_Name[id] : AIPlayerInfo::AI_Girl_Name[id]);
 }
 
 UI_ChoosePlayerItem* UI_ChoosePlayerItem::Build(eng::GameObject* parent, UI_ChoosePlayerList* list, int index,
                                                 glm::vec2 at) {
-    eng::UiImage* face = MenuLook::Panel(parent, "Card" + std::to_string(index), at, {84.f, 78.f}, MenuLook::kPanelLight);
+    eng::UiImage* face =
+        MenuLook::Panel(parent, "Card" + std::to_string(index), at, {84.f, 78.f}, MenuLook::kPanelLight);
     eng::GameObject* o = &face->gameObject();
     auto* card = o->AddComponent<UI_ChoosePlayerItem>();
-    card->index = card->textureIndex = index;
+    card->index = index;
     card->list = list;
     card->textureChoosed = &MenuLook::Panel(o, "Choosed", {0.f, 0.f}, {84.f, 78.f}, MenuLook::kHighlight)->gameObject();
     card->AIPhoto = MenuLook::Picture(o, "Photo", {0.f, 8.f}, {54.f, 54.f}, nullptr);

@@ -16,8 +16,7 @@ class UI_ChoosePlayerList;
 // One card of the player picker: portrait, name and highlight.
 class UI_ChoosePlayerItem : public eng::Component {
 public:
-    int index = 0;         // the card's place in the list
-    int textureIndex = 0;  // the same place, kept with the card's picture
+    int index = 0;  // the card's place in the list
     eng::UiText* playerName = nullptr;
     eng::UiImage* AIPhoto = nullptr;
     eng::GameObject* textureChoosed = nullptr;

@@ -98,16 +98,19 @@ UI_ChooseSet* UI_ChooseSet::Build(eng::GameObject* parent) {
     MenuLook::Label(screen, "CoinLabel", "Coins", {230.f, 205.f}, {100.f, 30.f}, 20.f);
     list->coin = MenuLook::Label(screen, "Coin", "", {330.f, 205.f}, {140.f, 30.f}, 22.f);
     list->chooseSetList = UI_ChooseSetList::Build(screen);
-    MenuLook::Button(screen, "Left", "<", {-370.f, 20.f}, {50.f, 110.f},
+    MenuLook::Button(screen, "Left", "<", {-380.f, 20.f}, {40.f, 110.f},
                      [list] { list->chooseSetList->ClickedNextTexture(UI_ChooseSetList::MOVE_RIGHT); });
-    MenuLook::Button(screen, "Right", ">", {370.f, 20.f}, {50.f, 110.f},
+    MenuLook::Button(screen, "Right", ">", {380.f, 20.f}, {40.f, 110.f},
                      [list] { list->chooseSetList->ClickedNextTexture(UI_ChooseSetList::MOVE_LEFT); });
-    MenuLook::Button(screen, "Back", "Back", {-285.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_back(); },
-                     MenuLook::kPanelLight);
-    MenuLook::Button(screen, "Cup", "Ranking", {-95.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_Cup(); },
-                     MenuLook::kPanelLight);
-    MenuLook::Button(screen, "Store", "Store", {95.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_store(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Back", "Back", {-285.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_back(); },
+        MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Cup", "Ranking", {-95.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_Cup(); },
+        MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Store", "Store", {95.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_store(); },
+        MenuLook::kPanelLight);
     MenuLook::Button(screen, "Next", "Next", {285.f, -195.f}, {170.f, 58.f}, [list] { list->OnClick_Next(); });
     return list;
 }

@@ -76,7 +76,6 @@ void UI_ChooseSetList::SetGroundInRightPos() {
 UI_ChooseSetList* UI_ChooseSetList::Build(eng::GameObject* parent) {
     eng::GameObject* o = MenuLook::Group(parent, "ChooseSetList", {0.f, 20.f});
     auto* list = o->AddComponent<UI_ChooseSetList>();
-    list->itemParent = o;
     for (int i = 0; i < SETNUMBER; ++i) list->setItemList[i] = UI_ChooseSetItem::Build(o, list, i);
     return list;
 }

@@ -19,12 +19,11 @@ public:
     enum runObject : int { MOVE_LEFT = 0, MOVE_RIGHT = 1, NULL_RUN = 2 };
     static constexpr int SETNUMBER = 14;
     static constexpr int showNumber = 4;
-    static constexpr float xSpace = 190.f;  // reference units between cards
+    static constexpr float xSpace = 180.f;  // reference units between cards
 
     static int currentLeftNumber;  // 1 + the first card of the window
     static int currentRunObject;
 
-    eng::GameObject* itemParent = nullptr;
     std::array<UI_ChooseSetItem*, SETNUMBER> setItemList{};
     int chooseWorldTourNumber = 0;
 

@@ -93,9 +93,10 @@ UI_ChooseSetObject::Pair Choice(eng::GameObject* parent, const char* name, float
     const char* texts[2] = {first, second};
     std::function<void()> handlers[2] = {std::move(onFirst), std::move(onSecond)};
     for (int i = 0; i < 2; ++i) {
-        eng::UiImage* face = MenuLook::Panel(groupObject, texts[i], {80.f + i * 100.f, y}, {92.f, 52.f},
-                                             MenuLook::kPanelLight);
-        eng::UiImage* check = MenuLook::Panel(&face->gameObject(), "Check", {0.f, 0.f}, {92.f, 52.f}, MenuLook::kAccent);
+        eng::UiImage* face =
+            MenuLook::Panel(groupObject, texts[i], {80.f + i * 100.f, y}, {92.f, 52.f}, MenuLook::kPanelLight);
+        eng::UiImage* check =
+            MenuLook::Panel(&face->gameObject(), "Check", {0.f, 0.f}, {92.f, 52.f}, MenuLook::kAccent);
         MenuLook::Label(&face->gameObject(), "Text", texts[i], {0.f, 0.f}, {92.f, 52.f}, 22.f);
         auto* toggle = face->gameObject().AddComponent<eng::UiToggle>();
         toggle->targetGraphic = face;
@@ -117,10 +118,12 @@ UI_ChooseSetObject* UI_ChooseSetObject::Build(eng::GameObject* parent) {
     options->music_on_off = Switch(panel, "Music", 120.f, [options] { options->OnClickMusic(); });
     options->sound_on_off = Switch(panel, "Sound", 60.f, [options] { options->OnClickSound(); });
     options->break_on_off = Switch(panel, "Tie-break", 0.f, [options] { options->OnClickBreak(); });
-    options->vvv = Choice(panel, "Set starts at", -60.f, "4-4", "0-0", [options] { options->OnClick_4V4(); },
-                          [options] { options->OnClick_0V0(); });
-    options->sets = Choice(panel, "Best of", -120.f, "3", "5", [options] { options->OnClick_Sets3(); },
-                           [options] { options->OnClick_Sets5(); });
+    options->vvv = Choice(
+        panel, "Set starts at", -60.f, "4-4", "0-0", [options] { options->OnClick_4V4(); },
+        [options] { options->OnClick_0V0(); });
+    options->sets = Choice(
+        panel, "Best of", -120.f, "3", "5", [options] { options->OnClick_Sets3(); },
+        [options] { options->OnClick_Sets5(); });
     return options;
 }
 

@@ -21,7 +21,6 @@ public:
     static constexpr float kShowDelay = 0.35f;
 
     UI_GameLoading* uiGameLoading = nullptr;
-    eng::GameObject* objectBackground = nullptr;
     UI_WorldTour* uiWorldTour = nullptr;
     UI_Select_Player_Creator* uiSelectPlayer = nullptr;
     UICreator creator;

@@ -27,8 +27,7 @@ void UI_Control::Awake() {
     GameData::Init();
     if (!GlobalDefine::initPara) GlobalDefine::Init();
     OpenFirstScreen();
-    if (!AudioController::instance && !AudioControllerUI::instance)
-        eng::Resources::Instantiate("AudioControllerUI");
+    if (!AudioController::instance && !AudioControllerUI::instance) eng::Resources::Instantiate("AudioControllerUI");
     PlayMenuMusic();
 }
 
@@ -53,8 +52,7 @@ void UI_Control::OpenFirstScreen() {
             showBackground();
             if (uiWorldTour && uiWorldTour->uiTourInfo) uiWorldTour->uiTourInfo->Show();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -68,11 +68,8 @@ void UI_MainMenu::ShowNextUI(int next) {
         case NEXT_SHOW_UI_SETTINGS:
             if (uiCtrl->uiSetting) uiCtrl->uiSetting->Show();
             break;
-        case NEXT_SHOW_UI_STORE:
-            MenuLinks::OpenStore(MenuLinks::MAIN_MEANU);
-            break;
-        default:
-            break;
+        case NEXT_SHOW_UI_STORE: MenuLinks::OpenStore(MenuLinks::MAIN_MEANU); break;
+        default: break;
     }
 }
 
@@ -81,12 +78,16 @@ UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
     auto* menu = screen->AddComponent<UI_MainMenu>();
     MenuLook::Label(screen, "Title", "Baseline", {0.f, 165.f}, {600.f, 90.f}, 64.f);
     MenuLook::Panel(screen, "Panel", {0.f, -30.f}, {420.f, 290.f});
-    MenuLook::Button(screen, "QuickPlay", "Quick Play", {0.f, 60.f}, {360.f, 70.f}, [menu] { menu->OnClick_QuickPlay(); });
-    MenuLook::Button(screen, "WorldTour", "World Tour", {0.f, -25.f}, {360.f, 70.f}, [menu] { menu->OnClick_WorldTour(); });
-    MenuLook::Button(screen, "Settings", "Settings", {-92.f, -110.f}, {176.f, 64.f}, [menu] { menu->OnClick_Setting(); },
-                     MenuLook::kPanelLight);
-    MenuLook::Button(screen, "Store", "Store", {92.f, -110.f}, {176.f, 64.f}, [menu] { menu->OnClick_Store(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(screen, "QuickPlay", "Quick Play", {0.f, 60.f}, {360.f, 70.f},
+                     [menu] { menu->OnClick_QuickPlay(); });
+    MenuLook::Button(screen, "WorldTour", "World Tour", {0.f, -25.f}, {360.f, 70.f},
+                     [menu] { menu->OnClick_WorldTour(); });
+    MenuLook::Button(
+        screen, "Settings", "Settings", {-92.f, -110.f}, {176.f, 64.f}, [menu] { menu->OnClick_Setting(); },
+        MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Store", "Store", {92.f, -110.f}, {176.f, 64.f}, [menu] { menu->OnClick_Store(); },
+        MenuLook::kPanelLight);
     return menu;
 }
 

@@ -21,10 +21,9 @@ int UI_ProcessShow::randNum = 0;
 
 namespace {
 
-constexpr float kSlots32[32] = {0.62f,  0.613f, 0.596f, 0.588f, 0.57f,  0.562f, 0.546f, 0.538f,
-                                0.521f, 0.513f, 0.496f, 0.488f, 0.472f, 0.463f, 0.447f, 0.438f,
-                                0.42f,  0.412f, 0.396f, 0.388f, 0.372f, 0.363f, 0.346f, 0.338f,
-                                0.322f, 0.312f, 0.297f, 0.288f, 0.272f, 0.263f, 0.247f, 0.237f};
+constexpr float kSlots32[32] = {0.62f,  0.613f, 0.596f, 0.588f, 0.57f,  0.562f, 0.546f, 0.538f, 0.521f, 0.513f, 0.496f,
+                                0.488f, 0.472f, 0.463f, 0.447f, 0.438f, 0.42f,  0.412f, 0.396f, 0.388f, 0.372f, 0.363f,
+                                0.346f, 0.338f, 0.322f, 0.312f, 0.297f, 0.288f, 0.272f, 0.263f, 0.247f, 0.237f};
 constexpr float kSlots16[16] = {0.616f, 0.591f, 0.567f, 0.542f, 0.516f, 0.491f, 0.467f, 0.442f,
                                 0.416f, 0.391f, 0.367f, 0.342f, 0.316f, 0.291f, 0.267f, 0.242f};
 constexpr float kSlots8[8] = {0.605f, 0.5534f, 0.504f, 0.4535f, 0.404f, 0.355f, 0.305f, 0.255f};
@@ -114,11 +113,7 @@ void UI_ProcessShow::MoveTennis() {
         secondMovePosition = {kBendX[from], endY, 0.f};
         endMovePosition = {kColumnX[to], endY, 0.f};
     }
-    if (thousand) {
-        // The line picture the marker starts on, in the 1000 event's groups.
-        const int k = c == 5 ? r : r >> std::max(0, 4 - c);
-        startMoveTrans = GetTransformPos(std::min(c, 5), c == 1 ? r / 8 : k);
-    }
+    // The marker starts where the round's line begins, for both kinds of tournament.
     SetMarker({startMovePosition.x, startMovePosition.y});
 }
 
@@ -153,26 +148,18 @@ void UI_ProcessShow::Update() {
                 runTriggle = false;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     SetMarker(p);
 }
 
-eng::Transform* UI_ProcessShow::GetTransformPos(int h, int index) const {
-    if (h < 0 || h >= static_cast<int>(objectHorizontalBlack.size()) || !objectHorizontalBlack[h]) return nullptr;
-    const auto& pictures = objectHorizontalBlack[h]->guiRes;
-    if (index < 0 || index >= static_cast<int>(pictures.size())) return nullptr;
-    return &pictures[index]->transform();
-}
-
 glm::vec2 UI_ProcessShow::MarkerPosition() const {
     if (!objectTennis) return {0.f, 0.f};
-    return glm::vec2(objectTennis->transform.localPosition) / kFrameScale;
+    return glm::vec2(objectTennis->transform.localPosition);
 }
 
 void UI_ProcessShow::SetMarker(glm::vec2 p) {
-    if (objectTennis) objectTennis->transform.localPosition = glm::vec3(p * kFrameScale, 0.f);
+    if (objectTennis) objectTennis->transform.localPosition = glm::vec3(p, 0.f);
 }
 
 UI_ProcessShow* UI_ProcessShow::Build(eng::GameObject* parent) {
@@ -180,11 +167,10 @@ UI_ProcessShow* UI_ProcessShow::Build(eng::GameObject* parent) {
     auto* show = o->AddComponent<UI_ProcessShow>();
     show->line_black = Solid({0.08f, 0.08f, 0.1f, 1.f});
     show->line_yello = Solid(MenuLook::kHighlight);
-    MenuLook::Panel(o, "Panel", {-255.f, -10.f}, {270.f, 420.f});
+    MenuLook::Panel(o, "Panel", {-285.f, -10.f}, {220.f, 420.f});
     // The frame: one picture unit is kFrameScale reference units.
-    eng::GameObject* frame = MenuLook::Group(o, "Frame", {-470.f, -440.f});
+    eng::GameObject* frame = MenuLook::Group(o, "Frame", {-455.f, -430.f});
     frame->transform.localScale = {kFrameScale, kFrameScale, 1.f};
-    show->frame = frame;
     for (int h = 0; h < 6; ++h) {
         eng::GameObject* group = MenuLook::Group(frame, "Horizontal" + std::to_string(h));
         const float x0 = h == 0 ? kColumnX[0] - 0.015f : kBendX[h - 1];
@@ -203,8 +189,9 @@ UI_ProcessShow* UI_ProcessShow::Build(eng::GameObject* parent) {
     }
     show->firstHorizontal = &show->objectHorizontalBlack[0]->gameObject();
     show->firstVertical = &show->objectverticalBlack[0]->gameObject();
-    show->objectTennis = &MenuLook::Panel(frame, "Tennis", {0.f, 0.f}, {0.012f, 0.012f},
-                                          {0.85f, 0.95f, 0.25f, 1.f})->gameObject();
+    show->objectTennis = &MenuLook::Picture(frame, "Tennis", {0.f, 0.f}, {0.012f, 0.012f}, MenuLook::DiscTexture(),
+                                            {0.85f, 0.95f, 0.25f, 1.f})
+                              ->gameObject();
     return show;
 }
 

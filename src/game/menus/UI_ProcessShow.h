@@ -1,15 +1,13 @@
 #pragma once
 #include <array>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
 namespace eng {
 class GameObject;
 class Texture;
-class Transform;
 }  // namespace eng
 
 namespace game {
@@ -34,9 +32,7 @@ public:
     eng::GameObject* firstHorizontal = nullptr;
     eng::GameObject* firstVertical = nullptr;
     std::shared_ptr<eng::Texture> line_black, line_yello;
-    eng::GameObject* frame = nullptr;
     eng::GameObject* objectTennis = nullptr;
-    eng::Transform* startMoveTrans = nullptr;
     glm::vec3 startMovePosition{0.f}, secondMovePosition{0.f}, endMovePosition{0.f};
     bool runTriggle = true;
     int currentRunState = NULL_STATE;
@@ -45,7 +41,6 @@ public:
     void Update() override;
     void Show();
     void MoveTennis();
-    eng::Transform* GetTransformPos(int h, int index) const;
 
     // The marker's place in the picture's frame.
     glm::vec2 MarkerPosition() const;

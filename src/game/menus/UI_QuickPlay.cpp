@@ -7,8 +7,8 @@
 #include "game/menus/UI_Choose_Player_Creator.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_MainMenu.h"
-#include "game/menus/UI_Select_Player_Creator.h"
 #include "game/menus/UI_SelectGround.h"
+#include "game/menus/UI_Select_Player_Creator.h"
 
 namespace game {
 

@@ -42,7 +42,9 @@ void UI_Ranking::CreateRankingItem() {
     for (int i = 0; i < kRows; ++i) {
         const int now = places[i];
         if (now < 1 || now > kRows || !rankingItemList[now - 1]) continue;  // a damaged place names no row
-        rankingItemList[now - 1]->SetArrow(now < before[i] ? UP : now == before[i] ? SAME : DOWN);
+        // No snapshot yet (no place before) reads as unchanged, not as a fall of every row.
+        const int was = before[i] >= 1 && before[i] <= kRows ? before[i] : now;
+        rankingItemList[now - 1]->SetArrow(now < was ? UP : now == was ? SAME : DOWN);
     }
 }
 
@@ -55,8 +57,9 @@ UI_Ranking* UI_Ranking::Build(eng::GameObject* parent) {
         const glm::vec2 at{k < 16 ? -195.f : 195.f, 185.f - (k % 16) * 23.f};
         table->rankingItemList[k] = RankingItem::Build(screen, k, at);
     }
-    MenuLook::Button(screen, "Back", "Back", {0.f, -205.f}, {170.f, 50.f}, [table] { table->OnClick_bcak(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Back", "Back", {0.f, -205.f}, {170.f, 50.f}, [table] { table->OnClick_bcak(); },
+        MenuLook::kPanelLight);
     return table;
 }
 

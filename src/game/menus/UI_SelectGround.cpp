@@ -98,11 +98,12 @@ UI_SelectGround* UI_SelectGround::Build(eng::GameObject* parent, UI_QuickPlay* q
                                                  &UI_SelectGround::OnClick_Ground3};
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{-220.f + i * 220.f, 90.f};
-        ground->objectChoose[i] = &MenuLook::Panel(panel, std::string("Choose") + courts[i], at, {200.f, 96.f},
-                                                   MenuLook::kHighlight)->gameObject();
+        ground->objectChoose[i] =
+            &MenuLook::Panel(panel, std::string("Choose") + courts[i], at, {200.f, 96.f}, MenuLook::kHighlight)
+                 ->gameObject();
         auto click = courtClicks[i];
-        MenuLook::Button(panel, courts[i], courts[i], at, {184.f, 80.f}, [ground, click] { (ground->*click)(); },
-                         colours[i]);
+        MenuLook::Button(
+            panel, courts[i], courts[i], at, {184.f, 80.f}, [ground, click] { (ground->*click)(); }, colours[i]);
     }
     MenuLook::Label(panel, "Length", "Games", {0.f, 10.f}, {400.f, 40.f}, 30.f);
     const char* games[3] = {"1 Game", "3 Games", "5 Games"};
@@ -111,15 +112,19 @@ UI_SelectGround* UI_SelectGround::Build(eng::GameObject* parent, UI_QuickPlay* q
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{-220.f + i * 220.f, -60.f};
         ground->gamesChoose[i] = &MenuLook::Panel(panel, std::string("ChooseGames") + std::to_string(kGames[i]), at,
-                                                  {200.f, 76.f}, MenuLook::kHighlight)->gameObject();
+                                                  {200.f, 76.f}, MenuLook::kHighlight)
+                                      ->gameObject();
         auto click = gameClicks[i];
-        MenuLook::Button(panel, std::string("Games") + std::to_string(kGames[i]), games[i], at, {184.f, 60.f},
-                         [ground, click] { (ground->*click)(); }, MenuLook::kPanelLight);
+        MenuLook::Button(
+            panel, std::string("Games") + std::to_string(kGames[i]), games[i], at, {184.f, 60.f},
+            [ground, click] { (ground->*click)(); }, MenuLook::kPanelLight);
     }
-    MenuLook::Button(panel, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [ground] { ground->OnClick_Back(); },
-                     MenuLook::kPanelLight);
-    MenuLook::Button(panel, "Store", "Store", {0.f, -195.f}, {180.f, 58.f}, [ground] { ground->OnClick_Store(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        panel, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [ground] { ground->OnClick_Back(); },
+        MenuLook::kPanelLight);
+    MenuLook::Button(
+        panel, "Store", "Store", {0.f, -195.f}, {180.f, 58.f}, [ground] { ground->OnClick_Store(); },
+        MenuLook::kPanelLight);
     MenuLook::Button(panel, "Play", "Play", {270.f, -195.f}, {180.f, 58.f}, [ground] { ground->OnClick_Play(); });
     return ground;
 }

@@ -54,10 +54,11 @@ UI_SelectPlayer* UI_SelectPlayer::Build(eng::GameObject* parent) {
     picker->uiSelectPlayerItemList = SelectPlayerItemList::Build(screen);
     MenuLook::Button(screen, "Left", "<", {-350.f, 10.f}, {70.f, 110.f}, [picker] { picker->OnClick_Left(); });
     MenuLook::Button(screen, "Right", ">", {350.f, 10.f}, {70.f, 110.f}, [picker] { picker->OnClick_Right(); });
-    MenuLook::Button(screen, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [picker] { picker->back(); },
-                     MenuLook::kPanelLight);
-    MenuLook::Button(screen, "Store", "Store", {0.f, -195.f}, {180.f, 58.f}, [picker] { picker->OnClick_Store(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [picker] { picker->back(); }, MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Store", "Store", {0.f, -195.f}, {180.f, 58.f}, [picker] { picker->OnClick_Store(); },
+        MenuLook::kPanelLight);
     MenuLook::Button(screen, "Next", "Next", {270.f, -195.f}, {180.f, 58.f}, [picker] { picker->onClick_Next(); });
     return picker;
 }

@@ -17,7 +17,6 @@ public:
     static constexpr float kShowDelay = 0.35f;
 
     UI_GameLoading* uiGameLoading = nullptr;
-    eng::GameObject* objectBackground = nullptr;
     UI_SelectPlayer* player = nullptr;
     UI_QuickPlay* uiQuickPlay = nullptr;
 

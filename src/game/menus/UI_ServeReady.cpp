@@ -8,8 +8,10 @@
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/menus/CoinRotate.h"
+#include "game/menus/HuXiAnim.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/TourRecord.h"
+#include "game/menus/UI_CancelWorldTour.h"
 #include "game/menus/UI_ChoosePlayerList.h"
 #include "game/menus/UI_TourInfo.h"
 #include "game/players/AIPlayerInfo.h"
@@ -44,6 +46,12 @@ void UI_ServeReady::OnClick_Back() {
     Hide();
 }
 
+void UI_ServeReady::OnClick_Leave() {
+    if (!uiCancelWorldTour) return;
+    if (coin) coin->SetActiveRecursively(false);
+    uiCancelWorldTour->Show(UI_CancelWorldTour::UI_SERVE_CHOOSE);
+}
+
 void UI_ServeReady::ShowCoin() {
     if (coin) coin->SetActiveRecursively(true);
 }
@@ -74,9 +82,13 @@ UI_ServeReady* UI_ServeReady::Build(eng::GameObject* parent, UI_TourInfo* tourIn
     // The coin's stage: one coin unit is 20 reference units.
     eng::GameObject* stage = MenuLook::Group(screen, "CoinStage", {0.f, 0.f});
     stage->transform.localScale = {20.f, 20.f, 1.f};
-    eng::UiImage* face = MenuLook::Panel(stage, "Coin", {0.f, 0.f}, {3.f, 3.f}, MenuLook::kHighlight);
+    eng::UiImage* face =
+        MenuLook::Picture(stage, "Coin", {0.f, 0.f}, {3.f, 3.f}, MenuLook::DiscTexture(), MenuLook::kHighlight);
     ready->coin = &face->gameObject();
     ready->coinRotate = ready->coin->AddComponent<CoinRotate>();
+    ready->coinRotate->face = face;
+    ready->coinRotate->faceText = MenuLook::Label(ready->coin, "Face", "You", {0.f, 0.f}, {3.f, 1.2f}, 0.9f);
+    ready->coin->transform.SetLocalEulerAngles(ready->coinRotate->youWin);
     ready->coinRotate->uiServeReady = ready;
     eng::UiImage* marker = MenuLook::Panel(screen, "Serve", {0.f, 0.f}, {90.f, 34.f}, MenuLook::kAccent);
     MenuLook::Label(&marker->gameObject(), "Text", "Serve", {0.f, 0.f}, {90.f, 34.f}, 20.f);
@@ -85,10 +97,16 @@ UI_ServeReady* UI_ServeReady::Build(eng::GameObject* parent, UI_TourInfo* tourIn
     ready->coinRotate->servePositionYou = {-230.f, 125.f, 0.f};
     ready->coinRotate->servePositionNot = {230.f, 125.f, 0.f};
 
-    ready->toss_btn = &MenuLook::Button(screen, "Toss", "Toss", {0.f, -110.f}, {200.f, 60.f},
-                                        [ready] { ready->OnClick_Reay(); })->gameObject();
-    MenuLook::Button(screen, "Back", "Back", {-270.f, -195.f}, {170.f, 56.f}, [ready] { ready->OnClick_Back(); },
-                     MenuLook::kPanelLight);
+    ready->toss_btn = &MenuLook::Button(screen, "Toss", "Toss", {0.f, -110.f}, {200.f, 60.f}, [ready] {
+                           ready->OnClick_Reay();
+                       })->gameObject();
+    ready->toss_btn->AddComponent<HuXiAnim>();
+    MenuLook::Button(
+        screen, "Back", "Back", {-270.f, -195.f}, {170.f, 56.f}, [ready] { ready->OnClick_Back(); },
+        MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Leave", "Leave tour", {270.f, -195.f}, {170.f, 56.f}, [ready] { ready->OnClick_Leave(); },
+        MenuLook::kPanelLight);
     return ready;
 }
 

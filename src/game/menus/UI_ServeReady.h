@@ -10,6 +10,7 @@ class UiText;
 namespace game {
 
 class CoinRotate;
+class UI_CancelWorldTour;
 class UI_TourInfo;
 
 // The pre-match screen of a World Tour match: both portraits, the
@@ -24,11 +25,14 @@ public:
     eng::GameObject* objectServe = nullptr;
     CoinRotate* coinRotate = nullptr;
     eng::GameObject* toss_btn = nullptr;
+    UI_CancelWorldTour* uiCancelWorldTour = nullptr;
 
     void Show();
     void Hide();
     void OnClick_Reay();
     void OnClick_Back();
+    // Asks whether to leave the tournament; the coin hides meanwhile.
+    void OnClick_Leave();
     void SaveCurrentMatchInfo();
     void OnApplicationPause(bool paused) override;
     // Shows the coin again (after the leave-the-tour dialog).

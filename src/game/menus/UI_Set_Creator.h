@@ -18,7 +18,6 @@ public:
     static constexpr float kShowDelay = 0.35f;
 
     UI_GameLoading* uiGameLoading = nullptr;
-    eng::GameObject* objectBackground = nullptr;
     UI_WorldTour* uiWorldTour = nullptr;
     UI_Ranking* uiRanking = nullptr;
     UICreator creator;
@@ -26,10 +25,6 @@ public:
     void Show();
     void hide();
     bool isShowing() const;
-    // The list's buttons are always live; these are kept for its callers.
-    void SetButtonEnable(bool) {}
-    void enableButtons() {}
-    void disableButtons() {}
 
 private:
     eng::Routine WaitShow();

@@ -35,11 +35,12 @@ UI_Setting* UI_Setting::Build(eng::GameObject* parent) {
     MenuLook::Panel(screen, "Panel", {0.f, 0.f}, {620.f, 440.f});
     MenuLook::Label(screen, "Title", "Settings", {0.f, 185.f}, {400.f, 44.f}, 34.f);
     setting->uiChooseSetObject = UI_ChooseSetObject::Build(screen);
-    MenuLook::Button(screen, "Back", "Back", {-170.f, -180.f}, {200.f, 58.f}, [setting] { setting->OnClick_Back(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Button(
+        screen, "Back", "Back", {-170.f, -180.f}, {200.f, 58.f}, [setting] { setting->OnClick_Back(); },
+        MenuLook::kPanelLight);
     MenuLook::Button(screen, "Reset", "Reset career", {170.f, -180.f}, {220.f, 58.f},
                      [setting] { setting->OnClick_Reset(); });
-    setting->uiWithdata = UI_WithdrawData::Build(screen, setting);
+    setting->uiWithdata = UI_WithdrawData::Build(screen);
     return setting;
 }
 

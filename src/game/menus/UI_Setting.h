@@ -7,7 +7,6 @@ class GameObject;
 
 namespace game {
 
-class UI_Background;
 class UI_ChooseSetObject;
 class UI_Control;
 class UI_WithdrawData;
@@ -16,7 +15,6 @@ class UI_WithdrawData;
 class UI_Setting : public eng::Component {
 public:
     UI_ChooseSetObject* uiChooseSetObject = nullptr;
-    UI_Background* uiBackground = nullptr;
     UI_Control* uiCtrl = nullptr;
     UI_WithdrawData* uiWithdata = nullptr;
 

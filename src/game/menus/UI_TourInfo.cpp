@@ -29,7 +29,7 @@ namespace game {
 
 TourDraw::Table UI_TourInfo::playerVsAI{};
 bool UI_TourInfo::coinChange = false;
-bool UI_TourInfo::hasSaveCapicity = false;
+int UI_TourInfo::drawnRound = -1;
 
 namespace {
 
@@ -46,7 +46,6 @@ void UI_TourInfo::Show() {
     gameObject().SetActiveRecursively(true);
     SetButtonEnable(true);
     GetAIToMatch();
-    hasSaveCapicity = true;
     WriteCoins();
     ShowStage(GameData::readWorldTourMode());
     ShowOpponent();
@@ -59,8 +58,8 @@ void UI_TourInfo::ShowStage(int n) {
     if (difficulty) difficulty->text = grandSlam ? "5 Games" : "4 Games";
     if (prize) prize->text = GameRule::GetCoinString(GameRule::WorldTourSumCoin[n]);
     if (tourName)
-        tourName->text = std::string(GameRule::WorldTourNameFirstPart[n]) + " " +
-                         std::string(GameRule::WorldTourNameSecondPart[n]);
+        tourName->text =
+            std::string(GameRule::WorldTourNameFirstPart[n]) + " " + std::string(GameRule::WorldTourNameSecondPart[n]);
     if (coinObj) coinObj->SetActiveRecursively(false);
     if (costCoinName) costCoinName->text = "Entry fee：";
     const int round = grandSlam ? GameRule::GSCurrentMatch : GameRule::WT1000CurrentMatch;
@@ -108,22 +107,23 @@ void UI_TourInfo::GetAIToMatch() {
     GameRule::playerAfterMatchRanking = GameData::scoresRanking[player];
     eng::Random::SeedFromClock();
     const int mode = GameRule::currentGameMode;
-    if (mode == GameRule::WT_1000) {
-        switch (GameRule::WT1000CurrentMatch) {
-            case 1: TourDraw::FirstRound(playerVsAI, player, false, GameData::readWorldRanking()); break;
-            case 2: TourDraw::Advance(playerVsAI, 7, 4); break;
-            case 3: TourDraw::SemiFinal(playerVsAI, player); break;
-            case 4: TourDraw::Final(playerVsAI); break;
-            default: break;
-        }
-    } else if (mode == GameRule::GRAND_SLIM) {
-        switch (GameRule::GSCurrentMatch) {
-            case 0: TourDraw::FirstRound(playerVsAI, player, true, GameData::readWorldRanking()); break;
-            case 1: TourDraw::Advance(playerVsAI, 15, 9); break;
-            case 2: TourDraw::Advance(playerVsAI, 7, 4); break;
-            case 3: TourDraw::SemiFinal(playerVsAI, player); break;
-            case 4: TourDraw::Final(playerVsAI); break;
-            default: break;
+    const bool thousand = mode == GameRule::WT_1000;
+    const int round = thousand ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch;
+    const int firstRound = thousand ? 1 : 0;
+    const int key = (GameData::readWorldTourMode() * 10 + mode) * 10 + round;
+    // Advancing twice would pair the winners of rows already rebuilt; a first round is simply drawn anew.
+    if (IsTournament(mode) && (round == firstRound || key != drawnRound)) {
+        drawnRound = key;
+        if (round == firstRound) {
+            TourDraw::FirstRound(playerVsAI, player, !thousand, GameData::readWorldRanking());
+        } else if (!thousand && round == 1) {
+            TourDraw::Advance(playerVsAI, 15, 9);
+        } else if (round == 2) {
+            TourDraw::Advance(playerVsAI, 7, 4);
+        } else if (round == 3) {
+            TourDraw::SemiFinal(playerVsAI, player);
+        } else if (round == 4) {
+            TourDraw::Final(playerVsAI);
         }
     }
     RestoreSavedDraw(player);
@@ -269,7 +269,8 @@ UI_TourInfo* UI_TourInfo::Build(eng::GameObject* parent) {
     info->difficulty = MenuLook::Label(screen, "Difficulty", "", {100.f, 150.f}, {180.f, 30.f}, 20.f);
     info->prize = MenuLook::Label(screen, "Prize", "", {290.f, 150.f}, {180.f, 30.f}, 20.f);
     info->costCoinName = MenuLook::Label(screen, "CostCoinName", "", {100.f, 115.f}, {180.f, 30.f}, 20.f);
-    info->coinObj = &MenuLook::Panel(screen, "CoinIcon", {215.f, 115.f}, {20.f, 20.f}, MenuLook::kHighlight)->gameObject();
+    info->coinObj =
+        &MenuLook::Panel(screen, "CoinIcon", {215.f, 115.f}, {20.f, 20.f}, MenuLook::kHighlight)->gameObject();
     info->costCoin = MenuLook::Label(screen, "CostCoin", "", {300.f, 115.f}, {160.f, 30.f}, 20.f);
     info->objectAI = MenuLook::Picture(screen, "AIPicture", {75.f, 40.f}, {96.f, 96.f}, nullptr);
     info->AIname = MenuLook::Label(screen, "AIName", "", {250.f, 60.f}, {220.f, 34.f}, 26.f);
@@ -279,10 +280,11 @@ UI_TourInfo* UI_TourInfo::Build(eng::GameObject* parent) {
     info->backhand = Rating(ratings, "Backhand", -60.f);
     info->speed = Rating(ratings, "Speed", -85.f);
     info->service = Rating(ratings, "Service", -110.f);
-    MenuLook::Label(screen, "CoinLabel", "Coins", {-300.f, 205.f}, {120.f, 30.f}, 20.f);
-    info->coin = MenuLook::Label(screen, "Coin", "", {-180.f, 205.f}, {160.f, 30.f}, 22.f);
-    MenuLook::Button(screen, "Back", "Back", {100.f, -155.f}, {170.f, 58.f}, [info] { info->OnClick_Back(); },
-                     MenuLook::kPanelLight);
+    MenuLook::Label(screen, "CoinLabel", "Coins", {-85.f, 190.f}, {120.f, 30.f}, 20.f);
+    info->coin = MenuLook::Label(screen, "Coin", "", {-85.f, 162.f}, {150.f, 30.f}, 18.f);
+    MenuLook::Button(
+        screen, "Back", "Back", {100.f, -155.f}, {170.f, 58.f}, [info] { info->OnClick_Back(); },
+        MenuLook::kPanelLight);
     MenuLook::Button(screen, "Play", "Play", {290.f, -155.f}, {170.f, 58.f}, [info] { info->OnClickPlay(); });
     return info;
 }
@@ -290,7 +292,7 @@ UI_TourInfo* UI_TourInfo::Build(eng::GameObject* parent) {
 void UI_TourInfo::ResetStatics() {
     playerVsAI = {};
     coinChange = false;
-    hasSaveCapicity = false;
+    drawnRound = -1;
 }
 
 static const bool kRegistered = eng::RegisterStaticReset(&UI_TourInfo::ResetStatics);

@@ -22,7 +22,9 @@ public:
     // The draw of the current round, kept for the whole process.
     static TourDraw::Table playerVsAI;
     static bool coinChange;
-    static bool hasSaveCapicity;
+    // The tournament, kind and round the table was last drawn for (-1 none):
+    // a second Show in the same round leaves the draw as it is.
+    static int drawnRound;
 
     UI_WorldTour* uiWorldTour = nullptr;
     UI_ProcessShow* uiProcessShow = nullptr;

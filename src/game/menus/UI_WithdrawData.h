@@ -7,19 +7,15 @@ class GameObject;
 
 namespace game {
 
-class UI_Setting;
-
 // The confirmation before the World Tour progress is cleared.
 class UI_WithdrawData : public eng::Component {
 public:
-    UI_Setting* uiSetting = nullptr;
-
     void Show();
     void Hide();
     void OnClick_Yes();
     void OnClick_No();
 
-    static UI_WithdrawData* Build(eng::GameObject* parent, UI_Setting* setting);
+    static UI_WithdrawData* Build(eng::GameObject* parent);
 };
 
 }  // namespace game

@@ -9,14 +9,12 @@ namespace game {
 
 class UI_Background;
 class UI_Choose_Player_Creator;
-class UI_Control;
 class UI_Set_Creator;
 class UI_TourInfo;
 
 // The World Tour hub: the tournament list, or first the player picker.
 class UI_WorldTour : public eng::Component {
 public:
-    UI_Control* uiCtrl = nullptr;
     UI_Choose_Player_Creator* uiChoosePlayer = nullptr;
     UI_Set_Creator* uiChooseSet = nullptr;
     UI_TourInfo* uiTourInfo = nullptr;

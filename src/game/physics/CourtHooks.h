@@ -13,7 +13,7 @@ struct CourtHooks {
     // A net touch: that side stops its animations and its run.
     std::function<void()> stopAIPlayer;
     std::function<void()> stopPlayer;
-    // A ball that went over the net: that side runs to a new contact (start, contact, ball velocity).
+    // A ball that went over the net: that side runs to a new contact (contact, ball velocity).
     std::function<void(const glm::vec3& contact, const glm::vec3& velocity)> runAIToBestPlace;
     std::function<void(const glm::vec3& contact, const glm::vec3& velocity)> runPlayerToBestPlace;
     // The training course's bounce steps (Trainning_UI step numbers).

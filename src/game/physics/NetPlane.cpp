@@ -43,6 +43,7 @@ void NetPlane::OnCollisionEnter(const eng::Collision& collision) {
     }
     Play(AudioName::TennisCrapNet);
     Play(AudioName::Surprise);
+    // The receiver stops where it is until the ball's new flight is known.
     auto& hooks = CourtHooks::Get();
     CourtHooks::Call(ForPlayerShots() ? hooks.stopAIPlayer : hooks.stopPlayer);
     // A ball off the net has no spin left.

@@ -66,13 +66,18 @@ void AIPlayerAnimationControl::PlayAIAnimation(int state) {
     int stroke = 0;
     bool hit = false;
     switch (state) {
+        // The serve clips run at the player's serve speed: the serve jump is
+        // timed by it, and the speed left by a stop (0) would freeze the
+        // racket far from the ball.
         case AIPLAYER_ANIMATION_FROM_IDLE_TO_THROWTENNIS:
             Play(C::ThrowTennis, C::kIdleStart);
+            SetSpeed(C::ThrowTennis, PAC::serveSpeed);
             SetWrap(C::ThrowTennis, eng::WrapMode::ClampForever);
             stopBounce();
             return;
         case AIPLAYER_ANIMATION_FROM_THROWTENNIS_TO_BEGINHIT:
             Play(C::HitTennis, C::kServeStart);
+            SetSpeed(C::HitTennis, PAC::serveSpeed);
             MatchHooks::Call(mover.serveJump);
             return;
         case AIPLAYER_ANIMATION_TO_IDLE: ShowIdleInstead(); return;

@@ -4,8 +4,7 @@
 namespace game {
 
 // The opponent's animation component: the player's states renumbered, with
-// no reversed toss; the serve clips keep the speed in use. It reads the
-// player's timing table and speeds.
+// no reversed toss. It reads the player's timing table and speeds.
 class AIPlayerAnimationControl : public CharacterAnimationControl {
 public:
     enum AIPlayerAnimationState : int {

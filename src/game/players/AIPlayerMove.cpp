@@ -289,9 +289,9 @@ void AIPlayerMove::Update() {
             ResetPlayerAngle();
             if (AIplayerCurrentRunMode == AIPLAYER_MODE_RESET) break;
             setWaitTimeAndStart();
-            StartRoutine("PlayReadyToHitAnimation", PlayReadyToHitAnimation());
-            StartRoutine("PlayHitAnimation", PlayHitAnimation());
-            StartRoutine("LetAIHitTennis", LetAIHitTennis(AIPlayerDifficulty::actionTime));
+            StartRoutine(PlayReadyToHitAnimation());
+            StartRoutine(PlayHitAnimation());
+            StartRoutine(LetAIHitTennis(AIPlayerDifficulty::actionTime));
             break;
         case BodyMotion::Event::JumpEnded:
             Play(AIAnim::AIPLAYER_ANIMATION_TO_IDLE);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
 #include "game/match/TennisState.h"
+#include "game/physics/TennisSpace.h"
 #include "game/players/PlayerMove.h"
 
 namespace game {
@@ -156,8 +158,13 @@ void AutoPlayer::Decide(double now) {
             const bool topspin = std::uniform_real_distribution<float>(0.f, 1.f)(rng_) < 0.3f * skill_;
             const float length = topspin ? 1.6f : 0.8f;
             const double duration = topspin ? 0.08 : 0.2;
+            // Aim away from the opponent (a swipe to the right sends the ball to -x); a
+            // sharper player aims wider, a clumsy one scatters.
+            const float opponentX = GameLogic::AIplayer ? GameLogic::AIplayer->transform.position().x : 0.f;
+            const float away = opponentX > TennisSpace::middleMiddle.x ? 1.f : -1.f;
+            const float aim = away * 0.9f * skill_ + Noise(0.1f + 0.4f * miss);
             const glm::vec2 from{c.x + Noise(Pixels(0.2f)), 0.2f * c.y};
-            const glm::vec2 to = from + glm::vec2(Noise(Pixels(0.25f + 0.4f * miss)), Pixels(length));
+            const glm::vec2 to = from + glm::vec2(Pixels(aim), Pixels(length));
             Swipe(now, from, to, duration, releaseZ, now + 1.5);
             actedThisState_ = true;
             break;

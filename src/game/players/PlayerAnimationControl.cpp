@@ -1,14 +1,12 @@
 #include "game/players/PlayerAnimationControl.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/StaticReset.h"
-#include "game/match/GameControl.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
+#include "game/physics/CourtHooks.h"
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/PlayerAnimationController.h"
-#include "game/physics/CourtHooks.h"
 
 namespace game {
 

@@ -297,9 +297,9 @@ void PlayerMove::Update() {
             ResetPlayerAngle();
             if (playerCurrentRunMode == PLAYER_MODE_RESET) break;
             setWaitTimeAndStart();
-            StartRoutine("PlayReadyToHitAnimation", PlayReadyToHitAnimation());
-            StartRoutine("PlayHitAnimation", PlayHitAnimation());
-            StartRoutine("LetPlayerHitTennis", LetPlayerHitTennis(Player::actionTime));
+            StartRoutine(PlayReadyToHitAnimation());
+            StartRoutine(PlayHitAnimation());
+            StartRoutine(LetPlayerHitTennis(Player::actionTime));
             break;
         case BodyMotion::Event::JumpEnded:
             Play(Anim::PLAYER_ANIMATION_TO_IDLE);

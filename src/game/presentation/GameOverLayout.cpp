@@ -84,19 +84,22 @@ void StatsRows(eng::GameObject* parent, float top, MatchStatsTexts& stats) {
 TheSamePart* BuildStatistics(eng::GameObject* root) {
     eng::GameObject* block = &K::Panel(root, "TheSamePart", {kCentre, kLeftSide, {380.f, 360.f}}, K::kPanel)->gameObject();
     auto* part = block->AddComponent<TheSamePart>();
-    part->guiName_Player = K::Label(block, "guiName_Player", "You", 22.f, {kTop, {-115.f, -12.f}, {130.f, 30.f}});
-    part->guiName_AI = K::Label(block, "guiName_AI", "", 22.f, {kTop, {115.f, -12.f}, {130.f, 30.f}});
-    part->scoresNameAI = K::Label(block, "scoresNameAI", "", 20.f, {kTop, {115.f, -78.f}, {130.f, 26.f}});
+    part->guiName_Player = K::Label(block, "guiName_Player", "You", 22.f, {kTop, {-115.f, -118.f}, {130.f, 30.f}});
+    part->guiName_AI = K::Label(block, "guiName_AI", "", 22.f, {kTop, {115.f, -118.f}, {130.f, 30.f}});
 
+    // Tournaments: a row of games per set for each side.
     part->objectPlayerSets = K::Node(block, "PlayerSets", {kTop, {0.f, 0.f}, {}});
-    part->guiSetsPlayer = K::Label(part->objectPlayerSets, "guiSetsPlayer", "", 22.f, {kTop, {0.f, -48.f}, {300.f, 28.f}});
+    K::Label(part->objectPlayerSets, "Label", "You", 20.f, {kTop, {-130.f, -56.f}, {110.f, 28.f}});
+    part->guiSetsPlayer = K::Label(part->objectPlayerSets, "guiSetsPlayer", "", 22.f, {kTop, {50.f, -56.f}, {250.f, 28.f}});
     part->objectAISets = K::Node(block, "AISets", {kTop, {0.f, 0.f}, {}});
-    part->guiSetsAI = K::Label(part->objectAISets, "guiSetsAI", "", 22.f, {kTop, {0.f, -104.f}, {300.f, 28.f}});
+    part->scoresNameAI = K::Label(part->objectAISets, "scoresNameAI", "", 20.f, {kTop, {-130.f, -90.f}, {110.f, 28.f}});
+    part->guiSetsAI = K::Label(part->objectAISets, "guiSetsAI", "", 22.f, {kTop, {50.f, -90.f}, {250.f, 28.f}});
+    // A quick match: the one-set result.
     part->objectPlayerVSAI = K::Node(block, "PlayerVSAI", {kTop, {0.f, 0.f}, {}});
-    part->textPlayerVSAI = K::Label(part->objectPlayerVSAI, "textPlayerVSAI", "", 30.f, {kTop, {0.f, -48.f}, {300.f, 34.f}});
-    part->textAIName = K::Label(part->objectPlayerVSAI, "textAIName", "", 20.f, {kTop, {0.f, -104.f}, {300.f, 26.f}});
+    part->textPlayerVSAI = K::Label(part->objectPlayerVSAI, "textPlayerVSAI", "", 34.f, {kTop, {0.f, -52.f}, {300.f, 40.f}});
+    part->textAIName = K::Label(part->objectPlayerVSAI, "textAIName", "", 18.f, {kTop, {0.f, -94.f}, {300.f, 24.f}});
 
-    StatsRows(block, -190.f, part->stats);
+    StatsRows(block, -150.f, part->stats);
     return part;
 }
 
@@ -176,11 +179,13 @@ void GameOverLayout::Build(eng::GameObject& root) {
     quickOver->earnedMoney->color = K::kAccent;
     K::Button(quick, "Next", "Next", {kBottom, {-82.f, 14.f}, {156.f, 60.f}}, [quickOver] { quickOver->OnClick_Next(); });
     K::Button(quick, "BacktoMain", "Menu", {kBottom, {82.f, 14.f}, {156.f, 60.f}}, [quickOver] { quickOver->OnClick_BacktoMain(); });
-    // The statistics of a quick match sit in the left block's place.
-    eng::GameObject* quickStats = &K::Panel(quick, "Statistics", {kCentre, {-400.f, 0.f}, {380.f, 360.f}}, K::kPanel)->gameObject();
-    quickOver->guiName_AI = K::Label(quickStats, "guiName_AI", "", 22.f, {kTop, {115.f, -12.f}, {130.f, 30.f}});
-    K::Label(quickStats, "guiName_Player", "You", 22.f, {kTop, {-115.f, -12.f}, {130.f, 30.f}});
-    StatsRows(quickStats, -80.f, quickOver->stats);
+    // The statistics of a quick match sit in the left block's place, opaque
+    // so that the block, when it is still up, does not show through.
+    const glm::vec4 opaque(K::kPanel.r, K::kPanel.g, K::kPanel.b, 1.f);
+    eng::GameObject* quickStats = &K::Panel(quick, "Statistics", {kCentre, {-400.f, 0.f}, {380.f, 360.f}}, opaque)->gameObject();
+    quickOver->guiName_AI = K::Label(quickStats, "guiName_AI", "", 22.f, {kTop, {115.f, -118.f}, {130.f, 30.f}});
+    K::Label(quickStats, "guiName_Player", "You", 22.f, {kTop, {-115.f, -118.f}, {130.f, 30.f}});
+    StatsRows(quickStats, -150.f, quickOver->stats);
 
     withdraw->uiSingleGameOver = singleOver;
     withdraw->uiGamePause = paused;

@@ -49,15 +49,17 @@ public:
 
     static void ResetStatics();
 
-    // Read by tests: the fitted curves.
+private:
+    void Follow(float dt);
+
+    // The two height parabolas y = B + K z^2 (behind and in front of the
+    // baseline mark), the field-of-view parabola, and how far along the
+    // court each z of the player puts the camera; fitted on the first frame.
     float Zradio_ZLargest = 0.f, Kradio_ZLargest = 0.f, Bradio_ZLargest = 0.f;
     float Zradio_large = 0.f, Kradio_ZLarge = 0.f, Bradio_ZLarge = 0.f;
     float Kradio_allFieldOfView = 0.f, Bradio_allFieldOfView = 0.f;
-    glm::vec3 currentTargetPosition{0.f};
+    glm::vec3 currentTargetPosition{0.f};  // only its x is used: the camera never moves sideways
     float tempZdistance = 0.f;
-
-private:
-    void Follow(float dt);
     eng::Camera* camera_ = nullptr;
     float playerLargestPosition_ = 0.f, playerRunToBottomPosition_ = 0.f, playerCloestNet_ = 0.f;
 };

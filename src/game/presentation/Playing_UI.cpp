@@ -1,5 +1,6 @@
 #include "game/presentation/Playing_UI.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -79,13 +80,10 @@ void Playing_UI::OnDestroy() {
 void Playing_UI::OnApplicationPause(bool) { GameData::Save(); }
 
 void Playing_UI::DisableTransients() {
-    for (eng::Component* element : {static_cast<eng::Component*>(late), static_cast<eng::Component*>(good),
-                                    static_cast<eng::Component*>(early), static_cast<eng::Component*>(Topspin),
-                                    static_cast<eng::Component*>(SpeedUI), static_cast<eng::Component*>(BreakPointTexture),
-                                    static_cast<eng::Component*>(tennisSpeed), static_cast<eng::Component*>(BreakPoint),
-                                    static_cast<eng::Component*>(BigScoreBackGround),
-                                    static_cast<eng::Component*>(BigScoresShow)})
-        Enable(element, false);
+    const std::array<eng::Component*, 10> transients = {late,    good,  early, Topspin,           SpeedUI,
+                                                        BreakPointTexture, tennisSpeed, BreakPoint,
+                                                        BigScoreBackGround, BigScoresShow};
+    for (eng::Component* element : transients) Enable(element, false);
 }
 
 void Playing_UI::Show(UI_Playing_Controller* uiPlayingCtrl1) {
@@ -249,7 +247,9 @@ void Playing_UI::OnClick_Pause() {
     GameState::SetGameState(GameState::GAME_PAUSE);
     eng::Time::SetTimeScale(0.f);
     GameOver_UI::currentGameOverMode = GameOver_UI::GAME_PAUSE;
-    if (uiPlayingCtrl) uiPlayingCtrl->ShowGameOver();
+    // Shown without its root (never in the match scene), the scene's root still opens the pause screen.
+    if (UI_Playing_Controller* root = uiPlayingCtrl ? uiPlayingCtrl : UI_Playing_Controller::instance)
+        root->ShowGameOver();
     Hide();
     MatchHooks::Call(MatchHooks::Get().stopAllSounds);
     StopAllRoutines();

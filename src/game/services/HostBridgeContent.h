@@ -3,7 +3,8 @@
 namespace game {
 
 // Registers the bridge's resources: "UI/MoreGames", the cross-promotion
-// catalogue with the quit dialog, made by the bridge on its first frame.
+// catalogue with its promotional page and the quit dialog, made by the
+// bridge on its first frame.
 class HostBridgeContent {
 public:
     static void Register();

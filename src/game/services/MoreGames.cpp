@@ -30,12 +30,13 @@ bool IsPackageId(std::string_view id) {
     return true;
 }
 
-void OpenStorePage(std::string_view package) {
+bool OpenStorePage(std::string_view package) {
     if (!IsPackageId(package)) {
         eng::Log::Warning("not a store package id; no page opened");
-        return;
+        return false;
     }
     eng::Host::Current().OpenUrl(std::string(VeltoSdkSettings::detailsPagePrefix) + std::string(package));
+    return true;
 }
 
 std::string Entry(const std::vector<std::string>& list, int idx) {
@@ -118,8 +119,7 @@ void MoreGames::RateCurApp() {
 
 void MoreGames::ClickUrl(int idx) {
     const std::string package = Entry(moregame_url, idx);
-    if (package.empty()) return;
-    OpenStorePage(package);
+    if (!OpenStorePage(package)) return;
     if (idx < kFlaggedGames) eng::Prefs::Store().SetInt(FlagKey(idx), idx + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -133,7 +134,8 @@ void VeltoSdk::OnPaySuccessInTouch(std::string_view argument) {
 }
 
 void VeltoSdk::OnTestPaySuc() {
-    curCoin += 100;
+    constexpr int kStep = 100;
+    if (curCoin <= std::numeric_limits<int>::max() - kStep) curCoin += kStep;  // a flood of test messages cannot wrap it
     showToast("get total coin===" + std::to_string(curCoin));
 }
 

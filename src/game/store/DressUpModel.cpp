@@ -30,7 +30,7 @@ void DressUpModel::PlayAnimation(eng::Animator* animator, int ani) {
     if (ani == ANI_WALK) {
         animator->speed = 1.f;
         // The figures walk with their looping run clip.
-        if (!animator->Play("Walk")) animator->Play(CharacterClips::kClips[CharacterClips::Run].name);
+        animator->Play(CharacterClips::kClips[CharacterClips::Run].name);
     } else if (ani == ANI_STOP) {
         animator->speed = 0.f;
     }

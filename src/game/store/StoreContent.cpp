@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/UiButton.h"
@@ -16,13 +17,24 @@
 #include "engine/ui/UiToggleGroup.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuLook.h"
+#include "game/menus/UI_ChooseSet.h"
+#include "game/menus/UI_Control.h"
+#include "game/menus/UI_TourInfo.h"
+#include "game/menus/UI_MainMenu.h"
+#include "game/menus/UI_QuickPlay.h"
+#include "game/menus/UI_Select_Player_Creator.h"
+#include "game/menus/UI_Set_Creator.h"
+#include "game/presentation/PresentationLinks.h"
 #include "game/services/VeltoSdk.h"
 #include "game/store/Camera_model.h"
+#include "game/store/CoinBalance.h"
 #include "game/store/ForBuyGoodWindow.h"
 #include "game/store/Store.h"
 #include "game/store/StoreItem.h"
 #include "game/store/StoreItemList.h"
 #include "game/store/UI_BuyCoin_Creator.h"
+#include "game/store/UI_SetBuyCoin_Creator.h"
+#include "game/store/UI_buyCoin.h"
 #include "game/store/UI_Store.h"
 #include "game/store/UI_Store_Creator.h"
 #include "game/store/model_girl.h"
@@ -48,7 +60,7 @@ eng::UiText* Text(eng::GameObject* parent, const std::string& name, const std::s
 }
 
 StoreItem* BuildTile(eng::GameObject& grid, int index) {
-    const vec2 at{-135.f + static_cast<float>(index % kTilesPerRow) * 128.f,
+    const vec2 at{-186.f + static_cast<float>(index % kTilesPerRow) * 124.f,
                   60.f - static_cast<float>(index / kTilesPerRow) * 162.f};
     eng::GameObject* tileObject = ML::Group(&grid, "StoreItem" + std::to_string(index), at);
     auto* tile = tileObject->AddComponent<StoreItem>();
@@ -74,8 +86,7 @@ StoreItem* BuildTile(eng::GameObject& grid, int index) {
 ForBuyGoodWindow* BuildConfirmation(eng::GameObject& root) {
     eng::GameObject* window = ML::Group(&root, "ForBuyGoodWindow");
     auto* confirm = window->AddComponent<ForBuyGoodWindow>();
-    eng::UiImage* dim = ML::Picture(window, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);
-    (void)dim;
+    ML::Picture(window, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);  // the tiles take no touches meanwhile
     ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f});
     confirm->picture = ML::Picture(window, "Picture", {0.f, 50.f}, {96.f, 96.f}, nullptr);
     confirm->textCost = Text(window, "Cost", "", {0.f, -20.f}, {400.f, 36.f}, 26.f);
@@ -116,7 +127,6 @@ Camera_model* BuildPreview(eng::GameObject& root, StoreItemList& list) {
         eng::GameObject* o = eng::Resources::Instantiate(path, stage);
         if (o) {
             o->transform.localPosition = glm::vec3(0.f);
-            o->transform.SetRotation(eng::Transform::Euler({0.f, 180.f, 0.f}));  // facing the camera
         }
         return o;
     };
@@ -133,10 +143,10 @@ Camera_model* BuildPreview(eng::GameObject& root, StoreItemList& list) {
     list.modelMan = preview->modelMan;
     list.modelGirl = preview->modelGirl;
 
-    eng::GameObject* frame = ML::Group(&root, "Preview", {-265.f, -10.f});
-    ML::Panel(frame, "Frame", {0.f, 0.f}, {212.f, 312.f}, ML::kPanelLight);
+    eng::GameObject* frame = ML::Group(&root, "Preview", {-265.f, -25.f});
+    ML::Panel(frame, "Frame", {0.f, 0.f}, {212.f, 282.f}, ML::kPanelLight);
     auto* picture = eng::GameObject::Create("Picture", frame)->AddComponent<eng::UiRawImage>();
-    picture->size = {200.f, 300.f};
+    picture->size = {180.f, 270.f};
     picture->texture = camera->targetTexture->texture();
     picture->raycastTarget = false;
     return preview;
@@ -160,16 +170,16 @@ void BuildStore(eng::GameObject& root) {
 
     eng::GameObject* tabs = ML::Group(&root, "Tabs", {0.f, 0.f});
     auto* group = tabs->AddComponent<eng::UiToggleGroup>();
-    screen->tabs[0] = BuildTab(*tabs, *group, "Racket", -80.f, screen->selectArr[0],
+    screen->tabs[0] = BuildTab(*tabs, *group, "Racket", -150.f, screen->selectArr[0],
                                [screen](bool on) { screen->OnClick_Racket(on); });
-    screen->tabs[1] = BuildTab(*tabs, *group, "Clothes", 58.f, screen->selectArr[1],
+    screen->tabs[1] = BuildTab(*tabs, *group, "Clothes", -12.f, screen->selectArr[1],
                                [screen](bool on) { screen->OnClick_Cloth(on); });
-    screen->tabs[2] = BuildTab(*tabs, *group, "Cap", 196.f, screen->selectArr[2],
+    screen->tabs[2] = BuildTab(*tabs, *group, "Cap", 126.f, screen->selectArr[2],
                                [screen](bool on) { screen->OnClick_Cap(on); });
-    screen->tabs[3] = BuildTab(*tabs, *group, "Scarf", 334.f, screen->selectArr[3],
+    screen->tabs[3] = BuildTab(*tabs, *group, "Scarf", 264.f, screen->selectArr[3],
                                [screen](bool on) { screen->OnClick_Scarf(on); });
 
-    list->Itemparent = ML::Group(&root, "Grid", {130.f, -20.f});
+    list->Itemparent = ML::Group(&root, "Grid", {92.f, -20.f});
     list->tempStoreItem = BuildTile;
     screen->cameraModel = BuildPreview(root, *list);
 
@@ -201,12 +211,28 @@ void BuildBuyCoinDialog(eng::GameObject& root) {
     dialog->hide();
 }
 
-// The menus number their callers their own way.
-int StoreCallOf(int menuCall) {
-    switch (menuCall) {
-        case MenuLinks::WORLDTOUR: return UI_Store_Creator::WORLDTOUR;
-        case MenuLinks::QUICKPLAY_SELECT_PLAYER: return UI_Store_Creator::QUICKPLAY_SELECT_PLAYER;
-        default: return UI_Store_Creator::MAIN_MEANU;
+template <class T>
+T* SceneComponent() {
+    return eng::World::Instance().FindComponent<T>();
+}
+
+// Shows again the menu screen that opened the store.
+void ReturnToCaller(int whichCall) {
+    UI_Control* root = UI_Control::instance;
+    switch (whichCall) {
+        case UI_Store_Creator::QUICKPLAY_SELECT_PLAYER:
+            if (auto* creator = SceneComponent<UI_Select_Player_Creator>()) creator->Show();
+            break;
+        case UI_Store_Creator::QUICKPLAY_SELECT_GROUND:
+            if (root && root->uiQuickPlay) root->uiQuickPlay->Show2();
+            break;
+        case UI_Store_Creator::WORLDTOUR:
+            if (auto* creator = SceneComponent<UI_Set_Creator>()) creator->Show();
+            break;
+        case UI_Store_Creator::MAIN_MEANU:
+            if (root && root->uiMainMenu) root->uiMainMenu->show();
+            break;
+        default: break;
     }
 }
 
@@ -215,17 +241,31 @@ int StoreCallOf(int menuCall) {
 void StoreContent::Register() {
     eng::Resources::RegisterPrefab(UI_Store_Creator::kScreenPath, BuildStore);
     eng::Resources::RegisterPrefab(kBuyCoinDialog, BuildBuyCoinDialog);
+    eng::Resources::RegisterPrefab(UI_buyCoin::kPath, &UI_buyCoin::BuildPrefab);
+    eng::Resources::RegisterPrefab(UI_SetBuyCoin_Creator::kBackgroundPath, &UI_SetBuyCoin_Creator::BuildBackground);
     LinkMenus();
 }
 
 void StoreContent::LinkMenus() {
     MenuLinks& links = MenuLinks::Get();
-    links.openStore = [](int menuCall) { UI_Store_Creator::Open(StoreCallOf(menuCall)); };
+    // Both number the callers alike.
+    static_assert(int{MenuLinks::MAIN_MEANU} == int{UI_Store_Creator::MAIN_MEANU} &&
+                  int{MenuLinks::WORLDTOUR} == int{UI_Store_Creator::WORLDTOUR} &&
+                  int{MenuLinks::QUICKPLAY_SELECT_GROUND} == int{UI_Store_Creator::QUICKPLAY_SELECT_GROUND} &&
+                  int{MenuLinks::QUICKPLAY_SELECT_PLAYER} == int{UI_Store_Creator::QUICKPLAY_SELECT_PLAYER});
+    links.openStore = [](int call) { UI_Store_Creator::Open(call); };
+    UI_Store_Creator::returnToCaller = ReturnToCaller;
+    CoinBalance::Watch(CoinBalance::ChooseSet, &UI_ChooseSet::coinChange);
+    CoinBalance::Watch(CoinBalance::TourInfo, &UI_TourInfo::coinChange);
     links.openBuyCoin = [](int) {
         if (!UI_BuyCoin_Creator::instance) eng::Resources::Instantiate(kBuyCoinDialog);
         if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->Show();
     };
     links.showInterstitial = [] { VeltoSdk::ShowInterstitial(); };
+    PresentationLinks::Get().showBuyCoin = [] {
+        UI_SetBuyCoin_Creator::Ensure()->Show();
+        return UI_buyCoin::instance != nullptr;
+    };
 }
 
 }  // namespace game

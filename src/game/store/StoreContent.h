@@ -3,8 +3,9 @@
 namespace game {
 
 // Registers the store's screens: "UI/UI_Store" (tabs, tiles, preview,
-// confirmation window) and "UI/BuyCoinDialog" (the coin-shortage dialog),
-// and links the menus' store and coin entries to them.
+// confirmation window), "UI/BuyCoinDialog" (the coin-shortage dialog),
+// "UI/UI_BuyCoin" (the coin packs) with its backdrop "UI/Background", and
+// links the menus' and the match's store and coin entries to them.
 class StoreContent {
 public:
     static constexpr const char* kBuyCoinDialog = "UI/BuyCoinDialog";
@@ -12,7 +13,7 @@ public:
     static constexpr int kDialogLayer = 80;
 
     static void Register();
-    // Fills the menus' links to the store, the coin dialog and the full-screen ad.
+    // Fills the links to the store, the coin dialog, the coin packs and the full-screen ad.
     static void LinkMenus();
 
     StoreContent() = delete;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -173,6 +175,29 @@ TEST(Rigidbody, NetStopsABallJustBelowItsTop) {
     body->useGravity = false;
     for (int i = 0; i < 10; ++i) eng::PhysicsWorld::Instance().Step(kDt);
     EXPECT_GT(body->position().z, 13.f);
+}
+
+// The same flight twice gives the same bits: replays and seeded matches rely on it.
+TEST(Rigidbody, SameFlightSameState) {
+    auto run = [] {
+        eng::World::Instance().Clear();
+        MakeFloor(0.7f);
+        MakeNet(13.f);
+        auto* body = MakeBall({0.3f, 1.2f, 24.f}, {0.7f, 4.f, -21.f}, 1.f, 0.033f);
+        uint64_t hash = 1469598103934665603ull;
+        for (int i = 0; i < 300; ++i) {
+            if (i % 40 == 0) body->AddForce({0.f, 0.f, 300.f});
+            eng::PhysicsWorld::Instance().Step(kDt);
+            const glm::vec3 p = body->position(), v = body->velocity;
+            for (float f : {p.x, p.y, p.z, v.x, v.y, v.z}) {
+                uint32_t bits;
+                std::memcpy(&bits, &f, sizeof bits);
+                hash = (hash ^ bits) * 1099511628211ull;
+            }
+        }
+        return hash;
+    };
+    EXPECT_EQ(run(), run());
 }
 
 TEST(Rigidbody, SwitchedOffBodyDoesNotMove) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/match/GameState.h"
 #include "game/menus/MenuTapDriver.h"
+#include "game/menus/UICreator.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_Loading.h"
+#include "game/menus/UI_TourInfo.h"
 
 namespace game {
 namespace {
@@ -35,11 +38,11 @@ TEST_P(FirstScreen, OpensTheNamedScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FirstScreen,
-    testing::Values(FirstScreenCase{"MainMenu", UI_Control::FIRST_UI_MAIN_MENU, "MainMenu/QuickPlay"},
-                    FirstScreenCase{"QuickPlay", UI_Control::FIRST_UI_QUICK_PLAY, "SelectPlayerCreator/SelectPlayer/Next"},
-                    FirstScreenCase{"WorldTour", UI_Control::FIRST_UI_WORLD_TOUR, "SetCreator/ChooseSet/Next"},
-                    FirstScreenCase{"RoundScreen", UI_Control::FIRST_UI_WORLD_TOUR_CONTINUE_NEXT_MATCH,
-                                    "WorldTour/TourInfo/Play"}),
+    testing::Values(
+        FirstScreenCase{"MainMenu", UI_Control::FIRST_UI_MAIN_MENU, "MainMenu/QuickPlay"},
+        FirstScreenCase{"QuickPlay", UI_Control::FIRST_UI_QUICK_PLAY, "SelectPlayerCreator/SelectPlayer/Next"},
+        FirstScreenCase{"WorldTour", UI_Control::FIRST_UI_WORLD_TOUR, "SetCreator/ChooseSet/Next"},
+        FirstScreenCase{"RoundScreen", UI_Control::FIRST_UI_WORLD_TOUR_CONTINUE_NEXT_MATCH, "WorldTour/TourInfo/Play"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using MainMenu = test::MenuTapDriver;
@@ -115,6 +118,40 @@ TEST_F(MainMenu, LoaderReturnsToTheMenus) {
     ASSERT_TRUE(eng::World::Instance().LoadSceneNow(UI_Loading::kSceneName));
     test::RunFrames(1);
     EXPECT_EQ(eng::World::Instance().activeScene(), "main_start_UI");
+}
+
+// Sent to the background while a tournament match is being loaded, the
+// loader keeps the tournament's record.
+TEST_F(MainMenu, LoaderSavesTheTournamentWhenSentToTheBackground) {
+    GameData::saveHasTrainning(true);
+    GameRule::SaveGameMode(GameRule::GRAND_SLIM);
+    GameData::saveWorldTourMode(2);  // a Grand Slam
+    GameRule::GSCurrentMatch = 2;
+    UI_TourInfo::playerVsAI[0] = {4, 9};
+    UI_Loading::currentLoadScene = -1;  // loads nothing: the loader stays
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(UI_Loading::kSceneName));
+    test::RunFrames(1);
+    eng::World::Instance().SetApplicationPaused(true);
+    const int n = GameData::readWorldTourMode();
+    EXPECT_EQ(GameData::readWorldTourSaveState(n), 0);
+    EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(n), 2);
+    EXPECT_EQ(GameData::readWorldTourSaveAINumber(n), 9);
+    EXPECT_EQ(eng::World::Instance().activeScene(), UI_Loading::kSceneName);
+}
+
+TEST(UICreator, MissingScreenResourceIsLoggedAndGivesNothing) {
+    std::vector<std::string> warnings;
+    const int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view m) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    eng::GameObject* parent = eng::GameObject::Create("Creator");
+    UICreator creator;
+    EXPECT_EQ(creator.createUI(parent, "UI/Nowhere"), nullptr);
+    creator.desdroyUI();  // nothing to destroy
+    eng::Log::RemoveSink(sink);
+    const std::vector<std::string> expected = {"forget make a UI/Nowhere prefab in Resources folder",
+                                               "create Creator UI failed"};
+    EXPECT_EQ(warnings, expected);
 }
 
 }  // namespace

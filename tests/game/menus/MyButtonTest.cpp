@@ -61,8 +61,7 @@ TEST_P(LegacyButtonStroke, ClicksOnlyWhenPressAndLiftAreOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strokes, LegacyButtonStroke,
-    testing::Values(StrokeCase{"Tap", {{400.f, 240.f}}, true},
-                    StrokeCase{"TapOnTheBorder", {{450.f, 265.f}}, true},
+    testing::Values(StrokeCase{"Tap", {{400.f, 240.f}}, true}, StrokeCase{"TapOnTheBorder", {{450.f, 265.f}}, true},
                     StrokeCase{"SlideOffAndLift", {{400.f, 240.f}, {600.f, 240.f}}, false},
                     StrokeCase{"SlideOffAndBack", {{400.f, 240.f}, {600.f, 240.f}, {410.f, 250.f}}, true},
                     StrokeCase{"BeganOutside", {{600.f, 240.f}, {400.f, 240.f}}, false},

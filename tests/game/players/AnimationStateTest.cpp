@@ -72,10 +72,10 @@ TEST_P(OpponentState, PlaysItsAnimatorStateFromItsStartAtItsSpeed) {
     ExpectPlays(f, GetParam());
 }
 
-// The opponent's serve clips keep the speed in use; its volleys start from a tenth.
+// The opponent's volleys start from a tenth; its serve clips run at the serve speed.
 INSTANTIATE_TEST_SUITE_P(
     Table, OpponentState,
-    testing::Values(StateCase{1, "throwTennis", 0.1f, kUnchanged}, StateCase{2, "hitTennis", 0.1f, kUnchanged},
+    testing::Values(StateCase{1, "throwTennis", 0.1f, 1.3f}, StateCase{2, "hitTennis", 0.1f, 1.3f},
                     StateCase{3, "idle", 0.1f, kUnchanged}, StateCase{4, "serveIdle", 0.1f, kUnchanged},
                     StateCase{5, "run", 0.1f, 1.3f}, StateCase{6, "runBack", 0.1f, kUnchanged},
                     StateCase{7, "Bounce", 0.1f, 1.f}, StateCase{8, "ForehandHighBlock@ready", 0.1f, 1.5f},

@@ -1,5 +1,5 @@
 // At the moment the stroke timing puts the ball on the racket, the racket head
-// of every figure is where the movement code planned the contact.
+// of every figure is where the movement code and the planners put the ball.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "game/content/characters/CharacterClips.h"
 #include "game/content/characters/CharacterModel.h"
+#include "game/physics/TennisSpace.h"
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/store/Store.h"
@@ -37,21 +38,37 @@ constexpr Offsets kPlayerOffsets{{0.2f, 3.3f, 0.f},  {-0.2f, 2.6f, 0.f}, {1.f, 1
 constexpr Offsets kAIOffsets{{-0.2f, 3.3f, 0.f}, {0.2f, 2.6f, 0.f},  {-1.2f, 1.5f, 0.f}, {-1.1f, 1.3f, 0.f},
                              {1.1f, 1.6f, 0.f},  {1.1f, 1.3f, 0.f},  {-1.15f, 1.3f, 0.f}, {1.1f, 1.3f, 0.f}};
 
-// Every offset a stroke can be planned with (slices replace blocks and groundstrokes).
-std::vector<glm::vec3> OffsetsFor(int stroke, const Offsets& o) {
+// Where the ball can be when a stroke meets it: at the offset the movers
+// planned the run with, or beside the body at the height the stroke planners
+// take the ball at (after the bounce on every surface, volleys, blocks).
+// Slices replace blocks and groundstrokes.
+std::vector<glm::vec3> BallsFor(int stroke, const Offsets& o) {
+    const TennisSpace::hitTennisHigh& h = TennisSpace::game_hit_fail_high;
+    auto atHeights = [](glm::vec3 offset, std::initializer_list<float> heights) {
+        std::vector<glm::vec3> out{offset};
+        for (float y : heights) out.push_back({offset.x, y, offset.z});
+        return out;
+    };
+    auto join = [](std::vector<glm::vec3> a, const std::vector<glm::vec3>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::initializer_list<float> afterLand = {1.1f, 1.2f};  // hard and meadow, red
     switch (stroke) {
-        case C::forehandBlock: return {o.forehandHighBlock};
-        case C::backhandBlock: return {o.backhandHighBlock};
+        case C::forehandBlock: return atHeights(o.forehandHighBlock, {h.bestBlockHigh});
+        case C::backhandBlock: return atHeights(o.backhandHighBlock, {h.bestBlockHigh});
         case C::forehandAfterLand:
-        case C::forehandDoubleAfterLand: return {o.forehandLowAfterLand};
+        case C::forehandDoubleAfterLand: return atHeights(o.forehandLowAfterLand, afterLand);
         case C::backhandAfterLand:
-        case C::backhandDoubleAfterLand: return {o.backhandLowAfterLand};
+        case C::backhandDoubleAfterLand: return atHeights(o.backhandLowAfterLand, afterLand);
         case C::highPressure: return {o.highPressureHigh};
         case C::highPressureLow: return {o.highPressureLow};
-        case C::rightHandVolley: return {o.rightVolley};
-        case C::leftHandVolley: return {o.lefthandVolley};
-        case C::leftHandBackspin: return {o.backhandLowAfterLand, o.backhandHighBlock};
-        case C::rightHandBackspin: return {o.forehandLowAfterLand, o.forehandHighBlock};
+        case C::rightHandVolley: return atHeights(o.rightVolley, {h.volleyBestHitHigh});
+        case C::leftHandVolley: return atHeights(o.lefthandVolley, {h.volleyBestHitHigh});
+        case C::leftHandBackspin:
+            return join(atHeights(o.backhandLowAfterLand, afterLand), atHeights(o.backhandHighBlock, {h.bestBlockHigh}));
+        case C::rightHandBackspin:
+            return join(atHeights(o.forehandLowAfterLand, afterLand), atHeights(o.forehandHighBlock, {h.bestBlockHigh}));
     }
     return {};
 }
@@ -106,7 +123,7 @@ protected:
 TEST_P(RacketReach, RacketHeadMeetsThePlannedContactOfEveryStroke) {
     const int stroke = std::get<1>(GetParam());
     const Offsets& offsets = figure_.opponent ? kAIOffsets : kPlayerOffsets;
-    for (const glm::vec3& offset : OffsetsFor(stroke, offsets)) {
+    for (const glm::vec3& offset : BallsFor(stroke, offsets)) {
         Play(PAC::HitStateOf(stroke));
         const glm::vec3 racket = RacketAfter(PAC::strokeTiming[stroke].ReachHitTime);
         const glm::vec3 ball = InBodySpace(offset);
@@ -122,12 +139,13 @@ INSTANTIATE_TEST_SUITE_P(AllFiguresAllStrokes, RacketReach,
 class ServeReach : public RacketReach {};
 
 // The serve jump lifts the body so that the point 2.8 m above its feet meets
-// the ball after the jump's rise; the racket head is there then. The
-// opponent's serve clips run at the speed its bounce left (1).
+// the ball after the jump's rise; the racket head is there then, also for an
+// opponent whose animations were stopped (speed 0) before it served.
 TEST_P(ServeReach, RacketHeadMeetsTheBallAtTheTopOfTheServe) {
     if (figure_.opponent) {
         auto* control = root_->GetComponent<AIC>();
-        control->PlayAIAnimation(AIC::AIPLAYER_ANIMATION_FORM_IDLE_TO_BOUNCE);
+        control->StopAllAIAnimation();
+        control->PlayAIAnimation(AIC::AIPLAYER_ANIMATION_FORM_IDLE_TO_SERVEIDLE);
         control->PlayAIAnimation(AIC::AIPLAYER_ANIMATION_FROM_IDLE_TO_THROWTENNIS);
         control->PlayAIAnimation(AIC::AIPLAYER_ANIMATION_FROM_THROWTENNIS_TO_BEGINHIT);
     } else {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PresentationFixture.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
@@ -186,6 +189,25 @@ TEST_F(PlayingHud, SpeedAndBreakPointBannersShareTheirPlace) {
     hud->ShowTennisSpeed();
     EXPECT_FALSE(Drawn(hud->BreakPoint));
     EXPECT_TRUE(Drawn(hud->tennisSpeed));
+}
+
+TEST_F(PlayingHud, DamagedNumbersStillShowSomething) {
+    TennisScript::currentTennisSpeed = std::numeric_limits<float>::quiet_NaN();
+    hud->ShowTennisSpeed();
+    EXPECT_EQ(hud->tennisSpeed->text, "0.0km/h");
+    GameInning::player_scores = 6;  // past "AD" outside a tie-break
+    hud->ShowVSscores();
+    EXPECT_EQ(hud->playerScores->text, "6");
+    hud->ShowMiddle(Playing_UI::SCORES);
+    EXPECT_EQ(hud->BigScoresShow->text, "6 - 0");
+}
+
+TEST_F(PlayingHud, DestroyedHudLeavesNoReferences) {
+    ASSERT_NE(Playing_UI::uiAnimaitionController, nullptr);
+    eng::Destroy(&hud->gameObject());
+    test::RunFrames(1);
+    EXPECT_EQ(Playing_UI::uiPlayingInstance, nullptr);
+    EXPECT_EQ(Playing_UI::uiAnimaitionController, nullptr);
 }
 
 TEST_F(PlayingHud, BreakPointTexts) {

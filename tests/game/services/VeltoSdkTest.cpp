@@ -87,6 +87,8 @@ struct VideoEnd {
     const char* line;
 };
 
+std::ostream& operator<<(std::ostream& out, const VideoEnd& c) { return out << "result " << static_cast<int>(c.result); }
+
 class VideoAdsEnd : public testing::TestWithParam<VideoEnd> {};
 
 TEST_P(VideoAdsEnd, OnlyAFinishedVideoRewards) {

@@ -38,6 +38,8 @@ struct ReportCase {
     int credited;
 };
 
+std::ostream& operator<<(std::ostream& out, const ReportCase& c) { return out << '"' << c.report << '"'; }
+
 class PurchaseReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(PurchaseReport, CreditsOnlyAKnownPackWithAGoodOrder) {

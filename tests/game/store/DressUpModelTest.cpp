@@ -33,6 +33,9 @@ struct ClothesPreview {
     int item, skin, texture;
     bool collar;
 };
+std::ostream& operator<<(std::ostream& out, const ClothesPreview& c) {
+    return out << "item " << c.item << " skin " << c.skin;
+}
 class ManClothesPreview : public StoreScreen, public testing::WithParamInterface<ClothesPreview> {};
 
 TEST_P(ManClothesPreview, AppliesTheItemsTextureForTheSkin) {
@@ -87,7 +90,7 @@ TEST_F(DressUp, AnIndexOutsideTheCategoryChangesNothing) {
     EXPECT_EQ(Shown(Man()->objectCap), capShown);
 }
 
-TEST_F(DressUp, TheMatchFigureWearsTheSameSavedOutfit) {
+TEST_F(DressUp, ThePreviewWearsTheSavedRacket) {
     auto dress = GameData::readBoyPlayerCurrentDress();
     dress[10] = 5;
     GameData::saveBoyPlayerCurrentDress(dress);

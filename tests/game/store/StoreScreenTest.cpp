@@ -85,6 +85,9 @@ TEST_F(StoreScreen, AWornTileNeverSellsItsItemAgain) {
 struct WearCase {
     int item, skin, texture, collar;
 };
+std::ostream& operator<<(std::ostream& out, const WearCase& c) {
+    return out << "item " << c.item << " skin " << c.skin;
+}
 class WearManClothes : public StoreScreen, public testing::WithParamInterface<WearCase> {};
 
 TEST_P(WearManClothes, StoresTheTextureOfTheSkinAndTheCollar) {
@@ -105,7 +108,9 @@ TEST_P(WearManClothes, StoresTheTextureOfTheSkinAndTheCollar) {
 
 INSTANTIATE_TEST_SUITE_P(Items, WearManClothes,
                          testing::Values(WearCase{0, 1, 0, -1}, WearCase{1, 1, 2, -1}, WearCase{3, 1, 5, 0},
-                                         WearCase{0, 0, 1, -1}, WearCase{5, 0, 7, 0}));
+                                         WearCase{0, 0, 1, -1}, WearCase{5, 0, 7, 0},
+                                         // no skin saved: the first skin's texture, never a stray index
+                                         WearCase{1, -1, 3, -1}));
 
 TEST_F(StoreScreen, WearingMovesTheWornMarkAndKeepsTheOtherSlot) {
     GameData::saveManCapEquip(1, 1);
@@ -137,6 +142,9 @@ TEST_F(StoreScreen, AnItemOfTheChosenLookOffersWearingWithoutABonus) {
 struct WornCase {
     int hasChosen, ownership, state;
 };
+std::ostream& operator<<(std::ostream& out, const WornCase& c) {
+    return out << "chosen " << c.hasChosen << " ownership " << c.ownership;
+}
 class WornTile : public StoreScreen, public testing::WithParamInterface<WornCase> {};
 
 TEST_P(WornTile, FollowsTheChoiceOfACharacterAndTheOwnership) {

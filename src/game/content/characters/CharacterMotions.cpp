@@ -214,11 +214,9 @@ std::vector<CharacterMotions::Key> SideStepKeys(float towards) {
 }
 
 std::vector<CharacterMotions::Key> ServeKeys() {
-    // The hit plays from a tenth in; the player meets the ball after the rise
-    // (10/35 of the clip's playing time), the opponent, whose serve clips run
-    // at speed 1, a little earlier.
-    constexpr float kPlayerContact = C::kServeStart + C::kServeRiseShare;
-    constexpr float kAIContact = C::kServeStart + C::kServeRiseShare / C::kServeSpeed;
+    // The hit plays from a tenth in and meets the ball after the rise (10/35
+    // of the clip's playing time).
+    constexpr float kContact = C::kServeStart + C::kServeRiseShare;
     CharacterPose drop = Trophy();
     drop.racket = {0.3f, 1.05f, -0.4f};
     drop.racketElbow = {0.8f, 0.6f, -0.2f};
@@ -226,8 +224,8 @@ std::vector<CharacterMotions::Key> ServeKeys() {
     CharacterPose contact = Overhead({0.f, CharacterMotions::kServeContactHeight, 0.f});
     CharacterPose follow = Finish({-0.4f, 0.7f, 0.4f}, -35.f);
     follow.leftHand = {-0.25f, 1.0f, 0.2f};
-    return {{0.f, Trophy()}, {C::kServeStart, Trophy()}, {0.25f, drop},   {kAIContact, contact},
-            {kPlayerContact, contact}, {0.6f, follow},     {1.f, Idle()}};
+    return {{0.f, Trophy()}, {C::kServeStart, Trophy()}, {0.25f, drop}, {kContact, contact}, {0.6f, follow},
+            {1.f, Idle()}};
 }
 
 std::vector<CharacterMotions::Key> BounceKeys() {
@@ -287,20 +285,25 @@ std::vector<CharacterMotions::Key> IdleKeys() {
 }  // namespace
 
 glm::vec3 CharacterMotions::ContactPoint(int stroke) {
+    // Each between the offset the movers run with (1.3 m high beside the body
+    // for groundstrokes and volleys, 1.5 to 1.6 m for blocks) and the height
+    // the planners meet the ball at (1.1 to 1.2 m after the bounce, 0.82 m
+    // for a volley, 1.41 m for a block).
     switch (stroke) {
-        case C::forehandBlock: return {1.05f, 1.6f, 0.f};
-        case C::backhandBlock: return {-1.1f, 1.5f, 0.f};
+        case C::forehandBlock: return {1.05f, 1.5f, 0.f};
+        case C::backhandBlock: return {-1.1f, 1.48f, 0.f};
         case C::forehandAfterLand:
-        case C::forehandDoubleAfterLand: return {0.95f, 1.3f, 0.f};
+        case C::forehandDoubleAfterLand: return {0.95f, 1.15f, 0.f};
         case C::backhandAfterLand:
-        case C::backhandDoubleAfterLand: return {-1.15f, 1.3f, 0.f};
+        case C::backhandDoubleAfterLand: return {-1.15f, 1.15f, 0.f};
+        // The smashes are jumped to: the ball is met at the offset itself.
         case C::highPressure: return {-0.2f, 3.3f, 0.f};
         case C::highPressureLow: return {0.2f, 2.6f, 0.f};
-        case C::rightHandVolley: return {1.075f, 1.3f, 0.f};
-        case C::leftHandVolley: return {-1.075f, 1.3f, 0.f};
-        // Slices replace backhands and forehands of either height.
-        case C::leftHandBackspin: return {-1.1f, 1.4f, 0.f};
-        case C::rightHandBackspin: return {0.95f, 1.45f, 0.f};
+        case C::rightHandVolley: return {1.075f, 1.06f, 0.f};
+        case C::leftHandVolley: return {-1.075f, 1.06f, 0.f};
+        // Slices replace groundstrokes and blocks.
+        case C::leftHandBackspin: return {-1.1f, 1.28f, 0.f};
+        case C::rightHandBackspin: return {0.95f, 1.35f, 0.f};
         default: return {0.f, 1.3f, 0.f};
     }
 }

@@ -18,7 +18,8 @@ public:
     static std::vector<Key> KeysOf(int clipIndex);
 
     // Where the ball is met, relative to the feet in body space, by stroke:
-    // between the player's and the opponent's planned contact offsets.
+    // between the player's and the opponent's planned contact offsets and
+    // the heights the stroke planners take the ball at.
     static glm::vec3 ContactPoint(int stroke);
     // The serve is met this high straight above the feet.
     static constexpr float kServeContactHeight = 2.8f;

@@ -1,0 +1,85 @@
+#include "game/presentation/TrainingContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/physics/CourtHooks.h"
+#include "game/presentation/PresentationLinks.h"
+#include "game/presentation/ScreenKit.h"
+#include "game/presentation/Tranning_Ani.h"
+#include "game/presentation/Trainning_UI.h"
+#include "game/presentation/UI_Tranning_Creator.h"
+
+namespace game {
+namespace {
+
+using Place = ScreenKit::Place;
+constexpr glm::vec4 kFinger{1.f, 1.f, 1.f, 0.95f};
+constexpr glm::vec2 kFingerSize{34.f, 52.f};
+
+eng::GameObject* Hint(eng::GameObject& root, const char* name, glm::vec2 at) {
+    return ScreenKit::Node(&root, name, Place{{0.5f, 0.5f}, at, {10.f, 10.f}});
+}
+
+eng::GameObject* Finger(eng::GameObject* hint) {
+    return &ScreenKit::Panel(hint, "Finger", Place{{0.5f, 0.5f}, {0.f, 0.f}, kFingerSize}, kFinger)->gameObject();
+}
+
+void BuildOverlay(eng::GameObject& root) {
+    root.name = "Trainning_UI";
+    root.SetActive(false);
+    root.AddComponent<eng::UiCanvas>()->sortingOrder = TrainingContent::kLayer;
+    auto* overlay = root.AddComponent<Trainning_UI>();
+    auto* ani = root.AddComponent<Tranning_Ani>();
+
+    eng::UiImage* band =
+        ScreenKit::Panel(&root, "Background", Place{{0.5f, 0.f}, {0.f, 24.f}, {740.f, 84.f}}, ScreenKit::kPanel);
+    overlay->objectBackground = &band->gameObject();
+    overlay->showWords = ScreenKit::Label(&root, "Words", "", 26.f, Place{{0.5f, 0.f}, {0.f, 24.f}, {720.f, 84.f}});
+    overlay->showWords->wrap = true;
+
+    overlay->objectTouch = Hint(root, "Touch", {0.f, 0.f});
+    ani->objectRing = &ScreenKit::Panel(overlay->objectTouch, "Ring", Place{{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}},
+                                        ScreenKit::kAccent)
+                           ->gameObject();
+    ani->objectTouch = Finger(overlay->objectTouch);
+
+    overlay->objectMoveUp_serve = Hint(root, "MoveUpServe", {80.f, -110.f});
+    ani->objectMoveUp = Finger(overlay->objectMoveUp_serve);
+    overlay->objectMoveUp_hit = Hint(root, "MoveUpHit", {-80.f, -110.f});
+    ani->objectMoveUp_Right = Finger(overlay->objectMoveUp_hit);
+    overlay->objectMoveDown = Hint(root, "MoveDown", {0.f, 110.f});
+    ani->objectMoveDown = Finger(overlay->objectMoveDown);
+    root.SetActive(true);
+}
+
+// The creator of the running match scene, made with its overlay the first time.
+UI_Tranning_Creator* Creator() {
+    if (UI_Tranning_Creator* found = UI_Tranning_Creator::Find()) return found;
+    eng::GameObject* holder = eng::GameObject::Create("UI_Tranning_Creator");
+    auto* creator = holder->AddComponent<UI_Tranning_Creator>();
+    eng::Resources::Instantiate(TrainingContent::kOverlayPath, holder);
+    return creator;
+}
+
+}  // namespace
+
+void TrainingContent::Register() {
+    eng::Resources::RegisterPrefab(kOverlayPath, BuildOverlay);
+    Link();
+}
+
+void TrainingContent::Link() {
+    PresentationLinks& links = PresentationLinks::Get();
+    links.showTraining = [](UI_Playing_Controller& controller) { Creator()->Show(&controller); };
+    links.hideTraining = [] {
+        if (UI_Tranning_Creator* creator = UI_Tranning_Creator::Find()) creator->Hide();
+    };
+    CourtHooks::Get().startTrainingStep = [](int step) {
+        if (UI_Tranning_Creator* creator = UI_Tranning_Creator::Find()) creator->StartCurrentStep(step);
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "game/match/MonoInstance.h"
+
+namespace eng {
+class GameObject;
+class UiText;
+}  // namespace eng
+
+namespace game {
+
+class UI_Playing_Controller;
+class UI_Tranning_Creator;
+
+// The training course overlay: one hint at a time, time frozen where the
+// player must act, the player's tap or flick handed to the rally logic, and
+// at the end the course marked as done and the real match started.
+class Trainning_UI : public MonoInstance<Trainning_UI> {
+public:
+    enum TranningStep : int {
+        step1_ShowStopWords = 0,
+        step2_StopWalking = 1,
+        step3_Serve_ThrowTennis = 2,
+        step4_Serve_HitTennis = 3,
+        step5_MoveUp = 4,
+        step6_MoveDown = 5,
+        step7_Finish = 6,
+        NULL_STEP = 7,
+    };
+    static constexpr int stepNumber = 7;
+    static constexpr float kStepDelay = 0.5f;
+
+    // The step waiting for the player; NULL_STEP while nothing is awaited.
+    static int currentState;
+
+    const std::array<std::string, stepNumber> words = {
+        "",
+        "You can tap anywhere to stop camera move.",
+        "Step 1 of Serve: Tap anywhere to toss the ball",
+        "Step 2 of Serve: Flick towards the direction you want to hit the ball.",
+        "Flick up to Flat Strike the ball.",
+        "Flick down to Slice the ball.",
+        "Tap anywhere to begin match."};
+
+    eng::GameObject* objectBackground = nullptr;
+    eng::UiText* showWords = nullptr;
+    eng::GameObject* objectTouch = nullptr;
+    eng::GameObject* objectMoveUp_serve = nullptr;
+    eng::GameObject* objectMoveUp_hit = nullptr;
+    eng::GameObject* objectMoveDown = nullptr;
+
+    UI_Playing_Controller* uiPlayCtrl = nullptr;
+    UI_Tranning_Creator* uiTranning = nullptr;
+
+    glm::vec3 touchStartPosition{0.f};
+    glm::vec3 touchEndPosition{0.f};
+    bool touchEnd = false;
+
+    void Show(UI_Playing_Controller* uiPlayCtrl1, UI_Tranning_Creator* uiTranning1);
+    void Hide();
+    void HideChildren();
+    void StartCurrentStep(int currentStep);
+    void StopLastStep();
+    void DealWithTrainningOver();
+
+    void Start() override;
+    void Update() override;
+    static void ResetStatics();
+
+private:
+    eng::Routine Step2();
+    eng::Routine Step3ToStep4();
+    void Step3();
+    void Step4();
+    void Step5();
+    void Step6();
+    void Step7();
+    // Shows hint text i and, of the four hint objects, only `shown` (nullptr: none).
+    void ShowHint(int text, eng::GameObject* shown);
+    void HandOverTouch();
+    void ReadTouch();
+
+    bool over_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/services/UISdkInterstitial.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/services/MoreGames.h"
+#include "game/services/VeltoSdk.h"
+
+namespace game {
+namespace {
+
+const bool kRegistered = eng::RegisterStaticReset(&UISdkInterstitial::ResetStatics);
+constexpr glm::vec4 kGray{0.55f, 0.55f, 0.55f, 1.f};
+constexpr glm::vec4 kWhite{1.f};
+
+}  // namespace
+
+int UISdkInterstitial::_index = 0;
+UISdkInterstitial* UISdkInterstitial::_instance = nullptr;
+
+void UISdkInterstitial::ResetStatics() {
+    _index = 0;
+    _instance = nullptr;
+}
+
+std::string UISdkInterstitial::FormatPinglun(int n) {
+    std::string text(1, '(');
+    text.append(std::to_string(n / 1000)).append(1, ',').append(std::to_string(n % 1000)).append(1, ')');
+    return text;
+}
+
+std::string UISdkInterstitial::GetPinglunNum() { return FormatPinglun(eng::Random::Range(1000, 5000)); }
+
+void UISdkInterstitial::OnEnable() {
+    time = 0.f;
+    for (std::string& count : pinglunNum) count = GetPinglunNum();
+    StartRoutine("PlacePictures", PlacePictures());
+}
+
+eng::Routine UISdkInterstitial::PlacePictures() {
+    co_await eng::Wait{kPicturesDelay};
+    distance = kStart;
+    _index = 0;
+    if (content) content->transform.localPosition.x = distance;
+    MarkDot(0);
+}
+
+void UISdkInterstitial::Start() { _instance = this; }
+
+void UISdkInterstitial::MarkDot(int current) {
+    for (int i = 0; i < static_cast<int>(dots.size()); ++i)
+        if (dots[static_cast<size_t>(i)]) dots[static_cast<size_t>(i)]->color = i == current ? kGray : kWhite;
+}
+
+void UISdkInterstitial::Update() {
+    time += eng::Time::deltaTime();
+    const float step = eng::Time::unscaledDeltaTime() * bounceFri;
+    if (time > kShowSeconds && distance > 0.f) {
+        distance = std::max(0.f, distance - step);
+        MarkDot(1);
+        _index = 1;
+    }
+    if (time > 2.f * kShowSeconds && time < 3.f * kShowSeconds) {
+        distance = std::max(-kStart, distance - step);
+        MarkDot(2);
+        _index = 2;
+    }
+    if (time > 3.f * kShowSeconds) {
+        distance = kStart;
+        MarkDot(0);
+        time = 0.f;
+        _index = 0;
+    }
+    if (content) content->transform.localPosition.x = distance;
+    MoreGames* more = MoreGames::Instance();
+    if (pop_name && more) pop_name->text = more->GetMoreGameTitle(_index);
+    if (pop_pinglun) pop_pinglun->text = pinglunNum[static_cast<size_t>(_index)];
+}
+
+void UISdkInterstitial::OnDisable() {
+    _index = 0;
+    time = 0.f;
+}
+
+void UISdkInterstitial::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void UISdkInterstitial::OpenBigURL() {
+    if (MoreGames* more = MoreGames::Instance()) more->ClickSpecialUrl(_index);
+}
+
+void UISdkInterstitial::OnBtnCloseClick() { gameObject().SetActive(false); }
+void UISdkInterstitial::QuitGame_BtnYes() { eng::Host::Current().Quit(); }
+void UISdkInterstitial::QuitGame_BtnMoreGame() { VeltoSdk::OpenMoreGame(); }
+
+}  // namespace game

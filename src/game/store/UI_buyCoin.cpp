@@ -1,0 +1,178 @@
+#include "game/store/UI_buyCoin.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/input/Input.h"
+#include "engine/ui/GuiText.h"
+#include "engine/ui/GuiTexture.h"
+#include "game/data/GameData.h"
+#include "game/match/GameRule.h"
+#include "game/menus/GUITestureScale.h"
+#include "game/menus/MenuLook.h"
+#include "game/menus/MyButton.h"
+#include "game/presentation/GameOver_UI.h"
+#include "game/presentation/UI_Playing_Controller.h"
+#include "game/store/BillingManager.h"
+#include "game/store/CoinBalance.h"
+#include "game/store/UI_BuyCoin_Creator.h"
+#include "game/store/UI_SetBuyCoin_Creator.h"
+#include "game/store/UI_Store_Creator.h"
+
+namespace game {
+namespace {
+
+const bool kRegistered = eng::RegisterStaticReset(&UI_buyCoin::ResetStatics);
+const bool kWatched = (CoinBalance::Watch(CoinBalance::BuyCoin, &UI_buyCoin::coinChange), true);
+
+// The shortest decimal that reads back as the price.
+std::string PriceText(float price) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, price).ptr;
+    return std::string("$").append(digits, end).append(" USD");
+}
+
+eng::GameObject* Picture(eng::GameObject* parent, const std::string& name, glm::vec2 at, const eng::Rect& inset,
+                         const glm::vec4& color, float layer) {
+    eng::GameObject* o = eng::GameObject::Create(name, parent);
+    o->transform.localPosition = {at.x, at.y, layer};
+    o->transform.localScale = {0.f, 0.f, 1.f};  // the size is the inset
+    auto* t = o->AddComponent<eng::GuiTexture>();
+    t->texture = MenuLook::RoundedTexture();
+    t->color = color * glm::vec4(0.5f, 0.5f, 0.5f, 1.f);
+    t->pixelInset = inset;
+    o->AddComponent<GUITestureScale>();
+    return o;
+}
+
+eng::GuiText* Text(eng::GameObject* parent, const std::string& name, glm::vec2 at, float layer, int size,
+                   glm::vec2 offset = {0.f, 0.f}) {
+    eng::GameObject* o = eng::GameObject::Create(name, parent);
+    o->transform.localPosition = {at.x, at.y, layer};
+    auto* t = o->AddComponent<eng::GuiText>();
+    t->fontSize = size;
+    t->anchor = eng::TextAnchor::MiddleCenter;
+    t->pixelOffset = offset;
+    return t;
+}
+
+MyButton* Button(eng::GameObject* parent, const std::string& name, glm::vec2 at, const eng::Rect& inset,
+                 const glm::vec4& color) {
+    eng::GameObject* o = Picture(parent, name, at, inset, color, 12.f);
+    auto* button = o->AddComponent<MyButton>();
+    button->button_actived_type = MyButton::CHANGE_COLOR;
+    button->normalColor = o->GetComponent<eng::GuiTexture>()->color;
+    button->activedColor = button->normalColor * glm::vec4(0.7f, 0.7f, 0.7f, 1.f);
+    return button;
+}
+
+bool TakeClick(MyButton* button) {
+    if (!button || !button->isClicked) return false;
+    button->isClicked = false;
+    return true;
+}
+
+}  // namespace
+
+bool UI_buyCoin::coinChange = false;
+
+void UI_buyCoin::ResetStatics() {
+    coinChange = false;
+    (void)kWatched;
+}
+
+void UI_buyCoin::Awake() {
+    MonoInstance<UI_buyCoin>::Awake();
+    OnMessage("addCoins", [this](std::string_view) { addCoins(); });
+}
+
+void UI_buyCoin::Start() {
+    for (size_t i = 0; i < BillingManager::GOODS_COUNT; ++i) {
+        if (moneys[i]) moneys[i]->text = PriceText(BillingManager::GOODS_PRICE[i]);
+        if (coins[i]) coins[i]->text = GameRule::GetCoinString(BillingManager::COINS_ADD[i]) + " bucks";
+    }
+    addCoins();
+}
+
+std::array<MyButton*, 8> UI_buyCoin::AllButtons() const {
+    return {btBuys[0], btBuys[1], btBuys[2], btBuys[3], btBuys[4], btBuys[5], btBack, btMovie};
+}
+
+void UI_buyCoin::addCoins() {
+    if (SumCoin) SumCoin->text = GameRule::GetCoinString(GameData::readPlayerSumCoin());
+}
+
+void UI_buyCoin::Show(int currentCall, int storeCaller) {
+    whichCall = currentCall;
+    storeCall = storeCaller;
+    gameObject().SetActiveRecursively(true);
+    SetButtonEnable(true);
+}
+
+void UI_buyCoin::SetButtonEnable(bool enable) {
+    if (enable) addCoins();
+    inputEnable = enable;
+    for (MyButton* b : AllButtons())
+        if (b) b->SetState(enable ? MyButton::NORMAL : MyButton::DISABLE);
+}
+
+void UI_buyCoin::Update() {
+    TakeClick(btMovie);  // the video button earns nothing here
+    if (inputEnable) {
+        for (int i = 0; i < BillingManager::GOODS_COUNT; ++i)
+            if (TakeClick(btBuys[static_cast<size_t>(i)])) {
+                BillingManager::callBilling(i);
+                break;  // one pack a frame; another press waits for the next
+            }
+        if (TakeClick(btBack) || eng::Input::GetKeyDown(eng::KeyCode::Escape)) Hide();
+    }
+    if (coinChange) {
+        addCoins();
+        coinChange = false;
+    }
+}
+
+void UI_buyCoin::Hide() {
+    SetButtonEnable(false);
+    gameObject().SetActiveRecursively(false);
+    switch (whichCall) {
+        case UI_STORE:
+            UI_Store_Creator::Open(storeCall);
+            [[fallthrough]];
+        case UI_QUICKPLAY_SELECT_PLAYER:
+        case UI_QUICKPALY_SELECT_SET:
+        case UI_TOUR_INFO:
+        case UI_WORLD_TOUR_SET_CHOOSE:
+            if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->hide();
+            break;
+        case UI_ONE_SET_OVER:
+            if (UI_Playing_Controller::instance) GameOver_UI::currentGameOverMode = GameOver_UI::SINGLE_GAME_OVER;
+            if (UI_SetBuyCoin_Creator::instance) UI_SetBuyCoin_Creator::instance->hide();
+            break;
+        default: break;
+    }
+}
+
+void UI_buyCoin::BuildPrefab(eng::GameObject& root) {
+    root.name = "UI_BuyCoin";
+    root.SetActive(false);
+    auto* screen = root.AddComponent<UI_buyCoin>();
+    Picture(&root, "Panel", {0.5f, 0.5f}, {-380.f, -220.f, 760.f, 440.f}, MenuLook::kPanel, 10.f);
+    screen->SumCoin = Text(&root, "SumCoin", {0.5f, 0.88f}, 13.f, 28);
+    screen->btBack = Button(&root, "Back", {0.12f, 0.88f}, {-60.f, -24.f, 120.f, 48.f}, MenuLook::kPanelLight);
+    Text(&screen->btBack->gameObject(), "Text", {0.f, 0.f}, 1.f, 22)->text = "Back";
+    screen->btMovie = Button(&root, "Movie", {0.88f, 0.88f}, {-60.f, -24.f, 120.f, 48.f}, MenuLook::kPanelLight);
+    Text(&screen->btMovie->gameObject(), "Text", {0.f, 0.f}, 1.f, 22)->text = "Video";
+    for (int i = 0; i < BillingManager::GOODS_COUNT; ++i) {
+        const glm::vec2 at{0.25f + 0.25f * static_cast<float>(i % 3), i < 3 ? 0.6f : 0.28f};
+        MyButton* b = Button(&root, "Pack" + std::to_string(i + 1), at, {-88.f, -62.f, 176.f, 124.f}, MenuLook::kAccent);
+        screen->btBuys[static_cast<size_t>(i)] = b;
+        screen->coins[static_cast<size_t>(i)] = Text(&b->gameObject(), "Coins", {0.f, 0.f}, 1.f, 22, {0.f, 20.f});
+        screen->moneys[static_cast<size_t>(i)] = Text(&b->gameObject(), "Price", {0.f, 0.f}, 1.f, 20, {0.f, -22.f});
+    }
+    root.SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/GlDevice.h"
+#include "engine/render/Screenshot.h"
+#include "game/menus/MenuTapDriver.h"
+
+namespace game {
+namespace {
+
+// The main menu drawn offscreen at 800 x 480 and read back.
+class MenuPicture : public test::MenuTapDriver {
+protected:
+    void SetUp() override {
+        MenuTapDriver::SetUp();
+        eng::GlDevice::Options options;
+        options.offscreen = true;
+        if (!eng::GlDevice::Open(options)) GTEST_SKIP() << "no offscreen GL here";
+    }
+    void TearDown() override {
+        eng::World::Instance().Clear();
+        eng::GlDevice::Close();
+    }
+    glm::ivec3 At(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * 800 + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    int Lit(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y).r > 200 && At(x, y).g > 200 && At(x, y).b > 200 ? 1 : 0;
+        return n;
+    }
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(MenuPicture, MainMenuShowsItsPanelsButtonsAndTitle) {
+    OpenMenu();
+    test::RunFrames(3);
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 480);
+    if (const char* dir = std::getenv("BASELINE_PICTURES"))
+        eng::Screenshot::WritePng(std::string(dir) + "/main_menu.png", w, h, pixels);
+
+    // The Quick Play button's face, beside its label: the accent colour.
+    const glm::ivec3 face = At(232, 300);
+    EXPECT_NEAR(face.r, 245, 6);
+    EXPECT_NEAR(face.g, 140, 6);
+    EXPECT_NEAR(face.b, 31, 6);
+    // The rounded panel behind the buttons: dark blue over the backdrop.
+    const glm::ivec3 panel = At(200, 100);
+    EXPECT_LT(panel.r, 40);
+    EXPECT_GT(panel.b, panel.r + 15);
+    // The panel's corner is rounded: its very corner pixel shows the backdrop.
+    EXPECT_NE(At(190, 354), panel);
+    // The backdrop beside the panel: a blue sky.
+    const glm::ivec3 sky = At(60, 240);
+    EXPECT_GT(sky.b, sky.r + 40);
+    // White title text, and white labels on the buttons.
+    EXPECT_GT(Lit(250, 370, 550, 440), 400);
+    EXPECT_GT(Lit(330, 285, 470, 315), 60);
+    EXPECT_EQ(Lit(20, 200, 180, 280), 0);  // nothing white on the bare backdrop
+}
+
+}  // namespace
+}  // namespace game

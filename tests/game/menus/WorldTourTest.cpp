@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiText.h"
+#include "game/data/GameData.h"
+#include "game/match/GameRule.h"
+#include "game/menus/CoinRotate.h"
+#include "game/menus/MenuTapDriver.h"
+#include "game/menus/UI_ChooseSetList.h"
+#include "game/menus/UI_Control.h"
+#include "game/menus/UI_ServeReady.h"
+#include "game/menus/UI_TourInfo.h"
+#include "game/menus/UI_WorldTour.h"
+
+namespace game {
+namespace {
+
+// The World Tour from the main menu with a chosen player (identity 12).
+class WorldTour : public test::MenuTapDriver {
+protected:
+    static constexpr int kPlayer = 12;
+    const std::string root = "UI_Control/";
+    const std::string list = "UI_Control/SetCreator/ChooseSet/";
+    const std::string info = "UI_Control/WorldTour/TourInfo/";
+
+    void SetUp() override {
+        MenuTapDriver::SetUp();
+        GameData::saveHasChoosePlayer(1);
+        GameData::saveChooseWhichPlayer(kPlayer);
+    }
+    void OpenList() {
+        OpenMenu();
+        test::RunFrames(1);
+        ASSERT_TRUE(Tap(root + "MainMenu/WorldTour"));
+        test::RunSeconds(2.5);  // the list, then the loading overlay's 2 s
+        ASSERT_TRUE(Shown(list + "Next"));
+        ASSERT_FALSE(Shown(root + "GameLoading"));
+    }
+    // Enters the highlighted tournament: the round screen opens.
+    void Enter() {
+        ASSERT_TRUE(Tap(list + "Next"));
+        ASSERT_TRUE(Shown(info + "Play"));
+    }
+    std::string Text(const std::string& path) {
+        eng::GameObject* o = eng::World::Instance().Find(path);
+        auto* t = o ? o->GetComponent<eng::UiText>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    int TotalPoints() {
+        int sum = 0;
+        for (int p : GameData::readAICurrentScores()) sum += p;
+        return sum;
+    }
+};
+
+TEST_F(WorldTour, EnteringPaysTheFeeAndGivesEveryEntrantPoints) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();  // tournament 0, a 1000 event, highlighted by default
+    EXPECT_EQ(GameRule::currentGameMode, GameRule::WT_1000);
+    EXPECT_EQ(Text(info + "CostCoinName"), "Entry fee：");
+    EXPECT_EQ(Text(info + "CostCoin"), "250,000");
+    EXPECT_EQ(UI_TourInfo::playerVsAI[0][0], kPlayer);
+    std::set<int> entrants;
+    for (int r = 0; r < 8; ++r) entrants.insert({UI_TourInfo::playerVsAI[r][0], UI_TourInfo::playerVsAI[r][1]});
+    EXPECT_EQ(entrants.size(), 16u);
+    const int before = TotalPoints();
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 50000);
+    EXPECT_EQ(TotalPoints(), before + 16 * GameRule::scoresWTSixteenPlace);
+    EXPECT_TRUE(Shown(root + "ServeReady/Toss"));
+    EXPECT_FALSE(Shown(info + "Play"));
+}
+
+TEST_F(WorldTour, GrandSlamDrawsThirtyTwoAndGivesEachSeventyFive) {
+    GameData::savePlayerSumCoin(700000);
+    auto locks = GameData::readWorldTourLock();
+    locks[2] = -1;
+    GameData::SaveWorldTourLock(locks);
+    GameData::saveWorldTourMode(2);
+    OpenList();
+    Enter();
+    EXPECT_EQ(GameRule::currentGameMode, GameRule::GRAND_SLIM);
+    EXPECT_EQ(Text(info + "Difficulty"), "5 Games");
+    std::set<int> entrants;
+    for (const auto& row : UI_TourInfo::playerVsAI) entrants.insert({row[0], row[1]});
+    EXPECT_EQ(entrants.size(), 32u);
+    const int before = TotalPoints();
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 700000 - GameRule::WorldTourBuyIn[2]);
+    EXPECT_EQ(TotalPoints(), before + 32 * GameRule::scoresGSThirtyTwoPlace);
+}
+
+// Sent to the background between matches, the round screen keeps the record.
+TEST_F(WorldTour, BackgroundBetweenMatchesSavesTheRecord) {
+    OpenList();
+    Enter();
+    GameRule::WT1000CurrentMatch = 2;
+    UI_Control::instance->uiWorldTour->uiTourInfo->Show();
+    ASSERT_EQ(GameData::readWorldTourSaveState(0), -1);
+    eng::World::Instance().SetApplicationPaused(true);
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
+    EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(0), 2);
+    EXPECT_EQ(GameData::readWorldTourSaveAINumber(0), UI_TourInfo::playerVsAI[0][1]);
+}
+
+TEST_F(WorldTour, ShortOfCoinsChargesNothing) {
+    GameData::savePlayerSumCoin(1000);
+    OpenList();
+    Enter();
+    const int before = TotalPoints();
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 1000);
+    EXPECT_EQ(TotalPoints(), before);
+    EXPECT_TRUE(Shown(info + "Play"));
+    EXPECT_FALSE(Shown(root + "ServeReady/Toss"));
+}
+
+TEST_F(WorldTour, PaidFeeIsNotChargedAgain) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    GameData::saveWorldTourSaveState(0, 0);
+    const int before = TotalPoints();
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 300000);
+    EXPECT_EQ(TotalPoints(), before);
+    EXPECT_TRUE(Shown(root + "ServeReady/Toss"));
+}
+
+// After a won first round the next Show advances the draw from the saved table.
+TEST_F(WorldTour, WinningAdvancesToTheQuarterFinal) {
+    OpenList();
+    Enter();
+    TourDraw::Table first = UI_TourInfo::playerVsAI;
+    GameRule::WT1000CurrentMatch = 2;
+    UI_Control::instance->uiWorldTour->uiTourInfo->Show();
+    EXPECT_EQ(Text(info + "CostCoinName"), "State：");
+    EXPECT_EQ(Text(info + "CostCoin"), "Quarter-Final");
+    const auto& t = UI_TourInfo::playerVsAI;
+    EXPECT_EQ(t[0][0], kPlayer);
+    std::set<int> winners;
+    for (int r = 1; r < 8; ++r) winners.insert(first[r][0]);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (r || c) {
+                EXPECT_TRUE(winners.count(t[r][c])) << r << "," << c;
+            }
+}
+
+// Showing the round screen again in the same round (the coin-pack screen
+// closing, the leave dialog's Yes) keeps the draw instead of advancing twice.
+TEST_F(WorldTour, ShowingTheSameRoundAgainKeepsTheDraw) {
+    OpenList();
+    Enter();
+    GameRule::WT1000CurrentMatch = 2;
+    UI_TourInfo* tourInfo = UI_Control::instance->uiWorldTour->uiTourInfo;
+    tourInfo->Show();
+    const TourDraw::Table quarter = UI_TourInfo::playerVsAI;
+    tourInfo->Show();
+    EXPECT_EQ(UI_TourInfo::playerVsAI, quarter);
+    GameRule::WT1000CurrentMatch = 3;
+    tourInfo->Show();
+    EXPECT_NE(UI_TourInfo::playerVsAI[1], quarter[1]);  // the next round still advances
+}
+
+TEST_F(WorldTour, SavedRecordOverridesANewDraw) {
+    OpenList();
+    Enter();
+    GameRule::WT1000CurrentMatch = 3;
+    UI_TourInfo::playerVsAI[0][1] = 5;
+    GameData::saveWorldTourSaveState(0, -1);
+    // Leaving between matches saves the record.
+    ASSERT_TRUE(Tap(info + "Back"));
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
+    const TourDraw::Table saved = UI_TourInfo::playerVsAI;
+    UI_TourInfo::playerVsAI = {};
+    GameRule::WT1000CurrentMatch = 1;
+    UI_Control::instance->uiWorldTour->uiTourInfo->Show();
+    EXPECT_EQ(UI_TourInfo::playerVsAI, saved);
+    EXPECT_EQ(GameRule::WT1000CurrentMatch, 3);
+    EXPECT_EQ(GameData::readCurrentAINumber(), 5);
+}
+
+TEST_F(WorldTour, ALockedChoiceFallsBackToTheFirstTournament) {
+    GameData::saveWorldTourMode(5);  // locked by default
+    OpenList();
+    EXPECT_EQ(GameData::readWorldTourMode(), 0);
+    ASSERT_TRUE(Tap(list + "ChooseSetList/Set1"));
+    Enter();
+    EXPECT_EQ(GameData::readWorldTourMode(), 1);
+    EXPECT_EQ(GameData::readNumberOfCourt(), GameRule::WorldTourGroud[1]);
+}
+
+// The toss: thrown up at 20 units/s, down after 1 s with the spin slowed to
+// 1900 degrees/s, then a slide towards the first server's side and the match.
+TEST_F(WorldTour, CoinTossDecidesTheServerAndStartsTheMatch) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    CoinRotate* coin = UI_Control::instance->uiServeReady->coinRotate;
+    ASSERT_TRUE(Tap(root + "ServeReady/Toss"));
+    EXPECT_FLOAT_EQ(coin->ySpeed, 20.f);
+    EXPECT_FLOAT_EQ(coin->turnTime, 1.f);
+    const double start = eng::Time::time();
+    while (coin->isRotation && eng::Time::time() - start < 3.0) test::RunFrames(1);
+    EXPECT_NEAR(eng::Time::time() - start, 1.0, 0.05);
+    EXPECT_NEAR(coin->rotateSpeed, 1900.f, 5.f);
+    const int server = GameData::readFirstServePlayer() ? 1 : -1;
+    EXPECT_EQ(server, coin->isYouWin);
+    while (!coin->runLeftOrRight && eng::Time::time() - start < 3.0) test::RunFrames(1);
+    while (coin->runLeftOrRight && eng::Time::time() - start < 3.0) test::RunFrames(1);
+    EXPECT_FLOAT_EQ(coin->transform().localPosition.x, server > 0 ? -3.f : 3.f);
+    test::RunSeconds(2.0);
+    EXPECT_EQ(eng::World::Instance().activeScene(), "hardcourt");
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), -1);
+}
+
+TEST_F(WorldTour, BackDuringTheTossStopsTheCoinAndSavesTheRecord) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    CoinRotate* coin = UI_Control::instance->uiServeReady->coinRotate;
+    ASSERT_TRUE(Tap(root + "ServeReady/Toss"));
+    test::RunSeconds(0.3);
+    ASSERT_TRUE(Tap(root + "ServeReady/Back"));
+    EXPECT_FALSE(coin->isRotation);
+    EXPECT_EQ(coin->transform().localPosition, coin->conPosition);
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
+    EXPECT_TRUE(Shown(info + "Play"));
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), -1);  // the pre-match screen clears it again
+}
+
+struct LeaveCase {
+    const char* name;
+    glm::vec2 tap;  // pixels; the origin is "no tap" and means the back key
+    bool roundScreen;
+};
+
+class LeaveTour : public WorldTour, public testing::WithParamInterface<LeaveCase> {};
+
+// The leave-the-tour dialog: No and the back key bring the coin back; Yes
+// ends the run and returns to the round screen.
+TEST_P(LeaveTour, AnswersOfTheDialog) {
+    const LeaveCase& c = GetParam();
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    ASSERT_TRUE(Tap(root + "ServeReady/Leave"));
+    EXPECT_TRUE(Shown(root + "CancelWorldTour"));
+    EXPECT_FALSE(Shown(root + "ServeReady/CoinStage/Coin"));
+    if (c.tap == glm::vec2(0.f)) {
+        eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+        test::RunFrames(2);
+    } else {
+        eng::Input::FeedPointerDown(eng::Input::kMousePointer, c.tap);
+        test::RunFrames(1);
+        eng::Input::FeedPointerUp(eng::Input::kMousePointer, c.tap);
+        test::RunFrames(2);
+    }
+    EXPECT_FALSE(Shown(root + "CancelWorldTour"));
+    EXPECT_EQ(Shown(info + "Play"), c.roundScreen);
+    EXPECT_EQ(Shown(root + "ServeReady/CoinStage/Coin"), !c.roundScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LeaveTour,
+                         testing::Values(LeaveCase{"No", {480.f, 201.6f}, false},
+                                         LeaveCase{"BackKey", {0.f, 0.f}, false},
+                                         LeaveCase{"Yes", {320.f, 201.6f}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game

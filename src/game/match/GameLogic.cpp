@@ -3,6 +3,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
@@ -32,6 +33,7 @@ eng::GameObject* GameLogic::AIplayer = nullptr;
 float GameLogic::AI_hitLength = 0.9f;
 float GameLogic::AI_largestZSpeed = 35.f;
 bool GameLogic::inputEnable = false;
+bool GameLogic::touchOnWidget = false;
 GameLogic* GameLogic::instance = nullptr;
 
 void GameLogic::fingerPara::SetFingerPara(const glm::vec3& start, const glm::vec3& end, float time) {
@@ -82,6 +84,11 @@ void GameLogic::ReadTouch() {
     if (eng::Input::touchCount() > 0) {
         const eng::Touch touch = eng::Input::GetTouch(0);
         const glm::vec3 position(touch.position, 0.f);
+        if (touch.phase == eng::TouchPhase::Began) touchOnWidget = eng::UiSystem::Instance().pressed() != nullptr;
+        if (touchOnWidget) {
+            if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) touchOnWidget = false;
+            return;
+        }
         switch (touch.phase) {
             case eng::TouchPhase::Moved:
                 touchMovedPosition = position;
@@ -203,6 +210,7 @@ void GameLogic::ResetStatics() {
     AI_hitLength = 0.9f;
     AI_largestZSpeed = 35.f;
     inputEnable = false;
+    touchOnWidget = false;
     instance = nullptr;
 }
 

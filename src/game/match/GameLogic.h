@@ -49,6 +49,8 @@ public:
     static float AI_hitLength;
     static float AI_largestZSpeed;
     static bool inputEnable;
+    // The current touch began on an on-screen button (pause, menus): it is not a stroke.
+    static bool touchOnWidget;
 
     // The rally component of the running match scene, if any.
     static GameLogic* instance;

@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/match/GameState.h"
@@ -74,6 +77,30 @@ protected:
         test::RunFrames(1);
     }
 };
+
+// A finger that lands on an on-screen button (the pause button) presses the
+// button and is no tap or swipe in play; the next touch elsewhere is.
+TEST_F(TouchReading, TouchOnAButtonIsNotAStroke) {
+    eng::GameObject* canvas = eng::GameObject::Create("Canvas");
+    canvas->AddComponent<eng::UiCanvas>();
+    eng::GameObject* pause = eng::GameObject::Create("Pause", canvas);
+    auto* image = pause->AddComponent<eng::UiImage>();
+    image->size = {100, 80};
+    image->anchor = {0.f, 0.f};
+    pause->transform.localPosition = {700, 400, 0};
+    int clicks = 0;
+    pause->AddComponent<eng::UiButton>()->AddListener([&] { ++clicks; });
+
+    Down({700, 400});
+    EXPECT_FALSE(GameLogic::touchBegin);
+    Move({705, 402});
+    Up({705, 402});
+    EXPECT_FALSE(GameLogic::touchEnd);
+    EXPECT_EQ(clicks, 1);
+
+    Down({300, 100});
+    EXPECT_TRUE(GameLogic::touchBegin);
+}
 
 TEST_F(TouchReading, BeganMovedEnded) {
     Down({100, 100});

@@ -96,8 +96,8 @@ void CharacterAnimationControl::StopAll() {
 }
 
 void CharacterAnimationControl::PlayStroke(int stroke, bool hit, bool opponent, float speed) {
-    const C::StrokeSpec& spec = C::kStrokes[stroke];
-    const int clip = hit ? spec.hitClip : spec.readyClip;
+    const C::StrokeSpec& row = C::kStrokes[stroke];
+    const int clip = hit ? row.hitClip : row.readyClip;
     Play(clip, C::StartOf(clip, opponent));
     SetSpeed(clip, speed);
     FaceNet();

@@ -47,12 +47,12 @@ void PlayerAnimationControl::BuildTimingTable(const std::vector<std::shared_ptr<
     loadTime = playHitTennisTime * 25.f / 35.f;
     for (int s = 0; s < C::kStrokeCount; ++s) {
         StrokeTiming& t = strokeTiming[s];
-        const C::StrokeSpec& spec = C::kStrokes[s];
+        const C::StrokeSpec& row = C::kStrokes[s];
         // A speed of 0 (or less) would make every time infinite: such a stroke gets no time.
         const float v = t.Speed > 0.f ? t.Speed : 0.f;
-        t.ToReadyTime = v > 0.f ? length(spec.readyClip) / v : 0.f;
-        t.SumTime = v > 0.f ? length(spec.hitClip) / v : 0.f;
-        t.Radio = spec.ratio;
+        t.ToReadyTime = v > 0.f ? length(row.readyClip) / v : 0.f;
+        t.SumTime = v > 0.f ? length(row.hitClip) / v : 0.f;
+        t.Radio = row.ratio;
         t.ReachHitTime = t.SumTime * t.Radio;
         t.AfterHitTime = t.SumTime - t.ReachHitTime;
     }

@@ -54,14 +54,14 @@ class StrokeRow : public testing::TestWithParam<int> {};
 TEST_P(StrokeRow, FollowsFromTheClipLengthsSpeedAndRatio) {
     test::Figure figure(Store::man_player);
     const int s = GetParam();
-    const C::StrokeSpec& spec = C::kStrokes[s];
+    const C::StrokeSpec& row = C::kStrokes[s];
     const PAC::StrokeTiming& t = PAC::strokeTiming[s];
-    const float ready = C::kClips[spec.readyClip].length, hit = C::kClips[spec.hitClip].length;
-    EXPECT_FLOAT_EQ(t.Speed, spec.speed);
-    EXPECT_FLOAT_EQ(t.ToReadyTime, ready / spec.speed);
-    EXPECT_FLOAT_EQ(t.SumTime, hit / spec.speed);
-    EXPECT_FLOAT_EQ(t.Radio, spec.ratio);
-    EXPECT_FLOAT_EQ(t.ReachHitTime, hit / spec.speed * spec.ratio);
+    const float ready = C::kClips[row.readyClip].length, hit = C::kClips[row.hitClip].length;
+    EXPECT_FLOAT_EQ(t.Speed, row.speed);
+    EXPECT_FLOAT_EQ(t.ToReadyTime, ready / row.speed);
+    EXPECT_FLOAT_EQ(t.SumTime, hit / row.speed);
+    EXPECT_FLOAT_EQ(t.Radio, row.ratio);
+    EXPECT_FLOAT_EQ(t.ReachHitTime, hit / row.speed * row.ratio);
     EXPECT_NEAR(t.ReachHitTime + t.AfterHitTime, t.SumTime, 1e-6f);
     // The ready pose has begun before the hit clip takes over.
     EXPECT_GT(t.ToReadyTime, t.ReachHitTime);

@@ -53,13 +53,13 @@ CharacterPose Blend(const CharacterPose& a, const CharacterPose& b, float t) {
 // blend of joint rotations would let planted feet sink into the floor).
 std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver, float scale, int index, bool male) {
     constexpr float kStep = 0.025f;
-    const CharacterClips::Clip& spec = CharacterClips::kClips[index];
-    auto clip = std::make_shared<eng::AnimationClip>(std::string(CharacterClips::NameOf(index, male)), spec.length,
-                                                     spec.wrap);
+    const CharacterClips::Clip& row = CharacterClips::kClips[index];
+    auto clip = std::make_shared<eng::AnimationClip>(std::string(CharacterClips::NameOf(index, male)), row.length,
+                                                     row.wrap);
     const std::vector<CharacterMotions::Key> keys = CharacterMotions::KeysOf(index);
     for (size_t k = 0; k < keys.size(); ++k) {
         const SolvedPose solved = solver.Solve(keys[k].pose);
-        AddKey(*clip, keys[k].at * spec.length, solved);
+        AddKey(*clip, keys[k].at * row.length, solved);
         if (k + 1 == keys.size()) break;
         const CharacterPose from = Plain(keys[k].pose, solved, scale);
         const CharacterPose to = Plain(keys[k + 1].pose, solver.Solve(keys[k + 1].pose), scale);
@@ -67,7 +67,7 @@ std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver,
         const int steps = static_cast<int>(span / kStep);
         for (int i = 1; i < steps; ++i) {
             const float t = static_cast<float>(i) / steps;
-            AddKey(*clip, (keys[k].at + span * t) * spec.length, solver.Solve(Blend(from, to, t)));
+            AddKey(*clip, (keys[k].at + span * t) * row.length, solver.Solve(Blend(from, to, t)));
         }
     }
     return clip;

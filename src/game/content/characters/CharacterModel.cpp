@@ -204,10 +204,10 @@ void AddShape(eng::Mesh& mesh, const Piece& p) {
 }
 
 void BuildPart(eng::GameObject& root, FigureSkin& skin, const std::array<glm::mat4, CS::kJointCount>& rest,
-               const PartSpec& spec, bool opponent) {
+               const PartSpec& row, bool opponent) {
     auto mesh = std::make_shared<eng::Mesh>();
     std::vector<FigureSkin::BoundVertex> bound;
-    for (const Piece& piece : spec.pieces) {
+    for (const Piece& piece : row.pieces) {
         eng::Mesh local;
         AddShape(local, piece);
         for (eng::MeshVertex& v : local.vertices) {
@@ -216,8 +216,8 @@ void BuildPart(eng::GameObject& root, FigureSkin& skin, const std::array<glm::ma
         }
         mesh->Append(local, rest[piece.joint], false);
     }
-    eng::GameObject* part = eng::GameObject::Create(std::string(opponent ? spec.opponentName : spec.name), &root);
-    auto material = eng::Material::Make(glm::vec4(1.f), eng::Assets<eng::Texture>::Load(spec.defaultTexture));
+    eng::GameObject* part = eng::GameObject::Create(std::string(opponent ? row.opponentName : row.name), &root);
+    auto material = eng::Material::Make(glm::vec4(1.f), eng::Assets<eng::Texture>::Load(row.defaultTexture));
     material->name = part->name;
     auto* renderer = part->AddComponent<eng::MeshRenderer>(mesh, material);
     skin.AddPart(*renderer, std::move(bound));
@@ -251,7 +251,7 @@ void CharacterModel::Build(eng::GameObject& root, bool male, bool opponent) {
     auto* skin = root.AddComponent<FigureSkin>();
     skin->SetJoints(std::move(jointTransforms));
     const auto rest = RestFrames(skeleton);
-    for (const PartSpec& spec : male ? ManParts() : GirlParts()) BuildPart(root, *skin, rest, spec, opponent);
+    for (const PartSpec& row : male ? ManParts() : GirlParts()) BuildPart(root, *skin, rest, row, opponent);
     PartSpec shoes{"Shoes", "AI_Shoes", Shoes(), {}};
     BuildPart(root, *skin, rest, shoes, opponent);
     AddInHandBall(*joints[CS::BallInHand], opponent);

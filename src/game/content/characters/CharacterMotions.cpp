@@ -135,9 +135,9 @@ constexpr StrokeShape kShapes[] = {
 
 const StrokeShape* ShapeForClip(int clip, bool& isHit) {
     for (const StrokeShape& s : kShapes) {
-        const C::StrokeSpec& spec = C::kStrokes[s.stroke];
-        if (spec.readyClip == clip || spec.hitClip == clip) {
-            isHit = spec.hitClip == clip;
+        const C::StrokeSpec& row = C::kStrokes[s.stroke];
+        if (row.readyClip == clip || row.hitClip == clip) {
+            isHit = row.hitClip == clip;
             return &s;
         }
     }
@@ -150,7 +150,7 @@ std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit) {
     if (s.twoHanded) back = TwoHanded(back);
     if (!hit) return {{0.f, Ready()}, {0.7f, back}, {1.f, back}};
 
-    const C::StrokeSpec& spec = C::kStrokes[s.stroke];
+    const C::StrokeSpec& row = C::kStrokes[s.stroke];
     const vec3 at = CharacterMotions::ContactPoint(s.stroke);
     CharacterPose contact = s.overhead ? Overhead(at) : Contact(at, s.contactYaw, s.twoHanded);
     contact.torso.y = s.overhead ? 0.f : s.contactYaw;
@@ -158,11 +158,11 @@ std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit) {
     if (s.twoHanded) follow = TwoHanded(follow);
     if (s.overhead) follow.leftHand = {-0.2f, 0.9f, 0.3f};
     // The racket is on the ball from the opponent's contact moment to the player's.
-    const float playerStart = C::StartOf(spec.hitClip, false);
-    const float aiStart = C::StartOf(spec.hitClip, true);
+    const float playerStart = C::StartOf(row.hitClip, false);
+    const float aiStart = C::StartOf(row.hitClip, true);
     const float first = std::min(playerStart, aiStart);
-    const float from = first + spec.ratio;
-    const float to = std::max(playerStart, aiStart) + spec.ratio;
+    const float from = first + row.ratio;
+    const float to = std::max(playerStart, aiStart) + row.ratio;
     std::vector<CharacterMotions::Key> keys = {{0.f, back}, {first, back}, {from, contact}};
     if (to > from) keys.push_back({to, contact});
     keys.push_back({std::min(to + 0.15f, 0.9f), follow});

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/menus/TourDraw.h"
+#include "game/menus/UI_TourInfo.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,18 @@ TEST(TourDraw, SemiFinalAndFinalTakeTheWinners) {
     EXPECT_LT(t[1][0], t[1][1]);  // the stronger of the other semi-final advances
     TourDraw::Final(t);
     EXPECT_EQ(t[0][1], t[1][0]);
+}
+
+// The match writes and reads the draw by row and column; nothing outside the table is touched.
+TEST(TourDraw, EntriesOutsideTheTableAreIgnored) {
+    UI_TourInfo::SetDrawEntry(2, 1, 7);
+    UI_TourInfo::SetDrawEntry(16, 0, 5);
+    UI_TourInfo::SetDrawEntry(0, 2, 5);
+    UI_TourInfo::SetDrawEntry(0, 1, 40);
+    EXPECT_EQ(UI_TourInfo::DrawEntry(2, 1), 7);
+    EXPECT_EQ(UI_TourInfo::DrawEntry(0, 1), 0);
+    EXPECT_EQ(UI_TourInfo::DrawEntry(-1, 0), -1);
+    EXPECT_EQ(UI_TourInfo::DrawEntry(16, 0), -1);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -14,10 +20,32 @@ uint32_t gGeneration = 0;
 int gWidth = 0;
 int gHeight = 0;
 bool gForcedOffscreen = false;
+bool gDriverPinned = false;
+
+std::vector<std::string> LoadedModules() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && info->dlpi_name[0]) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The GL driver's libraries stay mapped for the life of the process once a
+// context has been made: reopening a device does not reload the driver, and a
+// leak checker at exit still sees the driver's own memory as the driver's.
+void PinModulesLoadedSince(const std::vector<std::string>& before) {
+    for (const std::string& name : LoadedModules())
+        if (std::find(before.begin(), before.end(), name) == before.end())
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 }  // namespace
 
 bool GlDevice::Open(const Options& options) {
     Close();
+    const std::vector<std::string> modulesBefore = gDriverPinned ? std::vector<std::string>{} : LoadedModules();
     gForcedOffscreen = options.offscreen;
     if (gForcedOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -46,6 +74,10 @@ bool GlDevice::Open(const Options& options) {
         gWindow = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
+    }
+    if (!gDriverPinned) {
+        PinModulesLoadedSince(modulesBefore);
+        gDriverPinned = true;
     }
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
     gWidth = options.width;

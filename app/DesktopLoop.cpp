@@ -30,6 +30,9 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
     world.LoadSceneNow(options.scene);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // A scripted session replays on the virtual clock's frame, so it plays out
+    // the same however fast the machine draws.
+    const bool fixedFrame = !options.inputFile.empty();
     bool running = true;
     int status = 0;
     while (running && !eng::Application::quitRequested && !limitReached()) {
@@ -42,7 +45,7 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
             if (event.type == SDL_WINDOWEVENT) eng::GlDevice::RefreshSize();
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / frequency);
+        const float dt = fixedFrame ? kFixedFrame : static_cast<float>((now - last) / frequency);
         last = now;
         StepFrame(dt);
         const bool lastFrame = !running || eng::Application::quitRequested || limitReached();

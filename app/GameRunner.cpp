@@ -43,7 +43,6 @@ bool LimitReached(const AppOptions& o) {
 
 // --screenshot draws offscreen, and only the frame it keeps, so headless runs stay fast.
 int RunHeadless(const AppOptions& options) {
-    constexpr float kHeadlessFrame = 1.f / 60.f;
     const bool shoot = !options.screenshotFile.empty();
     if (shoot) {
         eng::GlDevice::Options device;
@@ -58,14 +57,14 @@ int RunHeadless(const AppOptions& options) {
     }
     auto isLastFrame = [&] {
         if (options.frames && eng::Time::frameCount() + 1 >= *options.frames) return true;
-        return options.seconds && eng::Time::unscaledTime() + kHeadlessFrame >= *options.seconds - 1e-9;
+        return options.seconds && eng::Time::unscaledTime() + kFixedFrame >= *options.seconds - 1e-9;
     };
     eng::World::Instance().LoadSceneNow(options.scene);
     bool drawn = false;
     while (!eng::Application::quitRequested && !LimitReached(options)) {
         drawn = shoot && isLastFrame();
         eng::RenderSystem::SetSuspended(!drawn);
-        StepFrame(kHeadlessFrame);
+        StepFrame(kFixedFrame);
     }
     int status = 0;
     if (shoot) {

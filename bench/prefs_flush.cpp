@@ -55,57 +55,74 @@ std::vector<std::string> KeysInFile(const std::string& file) {
     return keys;
 }
 
+// A fresh saved-data file in a temporary folder, opened, with every game key
+// written once; closed and removed when the benchmark is done.
+class GameDataFile {
+public:
+    GameDataFile() : dir_((std::filesystem::temp_directory_path() / "baseline-bench-XXXXXX").string()) {
+        if (!mkdtemp(dir_.data())) {
+            dir_.clear();
+            return;
+        }
+        const std::string file = dir_ + "/saved.sqlite";
+        eng::Prefs::Open(file);
+        WriteEveryGameKey();
+        keys_ = KeysInFile(file);
+    }
+    ~GameDataFile() {
+        if (dir_.empty()) return;
+        eng::Prefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    GameDataFile(const GameDataFile&) = delete;
+    GameDataFile& operator=(const GameDataFile&) = delete;
+
+    bool ok() const { return !dir_.empty(); }
+    const std::vector<std::string>& keys() const { return keys_; }
+
+private:
+    std::string dir_;
+    std::vector<std::string> keys_;
+};
+
 void BM_FlushAllGameDataKeys(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "baseline-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    GameDataFile data;
+    if (!data.ok()) {
         state.SkipWithError("no temp dir");
         return;
     }
-    const std::string file = dir + "/saved.sqlite";
-    eng::Prefs::Open(file);
-    WriteEveryGameKey();
-    const std::vector<std::string> keys = KeysInFile(file);
     eng::PrefsStore& store = eng::Prefs::Store();
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ++round;
-        for (const std::string& key : keys) store.SetInt(key, round);
+        for (const std::string& key : data.keys()) store.SetInt(key, round);
         state.ResumeTiming();
         store.Flush();
         store.WaitForWrites();
     }
-    state.counters["keys"] = static_cast<double>(keys.size());
-    eng::Prefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    state.counters["keys"] = static_cast<double>(data.keys().size());
 }
 BENCHMARK(BM_FlushAllGameDataKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the frame thread pays: handing the changes to the writer.
 void BM_HandOverAllGameDataKeys(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "baseline-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    GameDataFile data;
+    if (!data.ok()) {
         state.SkipWithError("no temp dir");
         return;
     }
-    const std::string file = dir + "/saved.sqlite";
-    eng::Prefs::Open(file);
-    WriteEveryGameKey();
-    const std::vector<std::string> keys = KeysInFile(file);
     eng::PrefsStore& store = eng::Prefs::Store();
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         store.WaitForWrites();
         ++round;
-        for (const std::string& key : keys) store.SetInt(key, round);
+        for (const std::string& key : data.keys()) store.SetInt(key, round);
         state.ResumeTiming();
         store.Flush();
     }
-    eng::Prefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_HandOverAllGameDataKeys)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -24,6 +24,7 @@
 #include "game/match/GameControl.h"
 #include "game/match/HardcourtScene.h"
 #include "support/Frames.h"
+#include "support/OffscreenSuite.h"
 
 namespace game {
 namespace {
@@ -56,20 +57,11 @@ float Difference(const glm::vec3& a, const glm::vec3& b) {
     return std::max(d.r, std::max(d.g, d.b));
 }
 
-class HardcourtPicture : public testing::Test {
+class HardcourtPicture : public test::OffscreenSuite<kWidth, kHeight> {
 protected:
-    static void SetUpTestSuite() {
-        eng::GlDevice::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        eng::GlDevice::Open(options);
-        eng::RenderSystem::Instance();
-    }
-    static void TearDownTestSuite() { eng::GlDevice::Close(); }
-
     void SetUp() override {
-        if (!eng::GlDevice::isOpen()) GTEST_SKIP() << "no offscreen GL ES 3.0";
+        OffscreenSuite::SetUp();
+        if (IsSkipped()) return;
         dir_ = std::filesystem::temp_directory_path() / ("hardcourt_picture_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }

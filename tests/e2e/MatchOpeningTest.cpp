@@ -19,6 +19,7 @@ struct OpeningCase {
     double tapAt;         // game seconds
     double serveBeginsAt;  // game seconds
 };
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchOpening : public testing::TestWithParam<OpeningCase> {};
 

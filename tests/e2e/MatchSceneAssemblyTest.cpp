@@ -57,6 +57,7 @@ struct CourtCase {
     float bounciness;
     float bounceForceY;
 };
+void PrintTo(const CourtCase& c, std::ostream* os) { *os << "tour " << c.tour << " kind " << c.kind; }
 
 class CourtByTournament : public testing::TestWithParam<CourtCase> {};
 
@@ -108,6 +109,7 @@ struct DressCase {
     bool boy;
     int opponent;
 };
+void PrintTo(const DressCase& c, std::ostream* os) { *os << (c.boy ? "boy" : "girl") << " against " << c.opponent; }
 
 class Outfits : public testing::TestWithParam<DressCase> {};
 
@@ -181,6 +183,7 @@ struct ServeCase {
     bool playerServes;
     glm::vec3 playerAt, opponentAt;
 };
+void PrintTo(const ServeCase& c, std::ostream* os) { *os << (c.playerServes ? "player serves" : "opponent serves"); }
 
 class ServePositions : public testing::TestWithParam<ServeCase> {};
 

@@ -15,26 +15,15 @@
 #include "game/presentation/GameOver_UI.h"
 #include "game/presentation/Playing_UI.h"
 #include "support/Frames.h"
+#include "support/OffscreenSuite.h"
 
 namespace game {
 namespace {
 
 constexpr int kWidth = 800, kHeight = 480;
 
-class HudPicture : public testing::Test {
+class HudPicture : public test::OffscreenSuite<kWidth, kHeight> {
 protected:
-    static void SetUpTestSuite() {
-        eng::GlDevice::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        eng::GlDevice::Open(options);
-        eng::RenderSystem::Instance();
-    }
-    static void TearDownTestSuite() { eng::GlDevice::Close(); }
-    void SetUp() override {
-        if (!eng::GlDevice::isOpen()) GTEST_SKIP() << "no offscreen GL ES 3.0";
-    }
     void TearDown() override { eng::RenderSystem::SetSuspended(false); }
 
     std::vector<uint8_t> Frame(const char* name) {

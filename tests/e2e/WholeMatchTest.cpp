@@ -58,6 +58,7 @@ struct MatchCase {
     std::string finalSets;  // "6-4 6-2": player's games first
     int overlays;           // between-games overlays before the match end
 };
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class WholeMatch : public testing::TestWithParam<MatchCase> {};
 

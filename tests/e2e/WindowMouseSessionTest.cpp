@@ -32,8 +32,7 @@ TEST(WindowMouseSession, ServesAndReturnsABall) {
     const std::string cmd = "mkdir -p " + dir + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
                             std::getenv("BASELINE_BIN") + " --scene hardcourt --seed 4 --seconds 10 --data-dir " + dir +
                             " --input " + script + " --events " + events + " > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    if (status != 0) GTEST_SKIP() << "no offscreen window here: " << cmd;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     std::vector<std::string> strokes;
     std::ifstream in(events);

@@ -37,7 +37,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (g_echo) {
         std::fprintf(stderr, "[baseline] %s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
-    // Copy the ids first: a sink may remove itself while being called.
+    // By index, not by iterator: a sink may add or remove sinks while being called.
     auto& sinks = Sinks();
     for (size_t i = 0; i < sinks.size(); ++i) sinks[i].sink(level, message);
 }

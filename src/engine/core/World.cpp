@@ -263,18 +263,20 @@ void World::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
+void World::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+}
+
 void World::DestroyNow(GameObject* object) {
     object->destroyed_ = true;
     for (GameObject* child : object->children_) DestroyNow(child);
-    for (auto& c : object->components_) {
-        if (c->destroyed_) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
-    }
+    for (auto& c : object->components_) DestroyComponentNow(c.get());
     for (EngineSystem* s : systems_) s->OnObjectDestroyed(*object);
 }
 
@@ -283,15 +285,7 @@ void World::FlushDestroys() {
     while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
         std::vector<Component*> comps;
         comps.swap(pendingComponentDestroy_);
-        for (Component* c : comps) {
-            if (c->destroyed_) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-        }
+        for (Component* c : comps) DestroyComponentNow(c);
         std::vector<GameObject*> objs;
         objs.swap(pendingDestroy_);
         for (GameObject* o : objs) DestroyNow(o);

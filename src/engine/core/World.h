@@ -87,6 +87,8 @@ private:
     World() = default;
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    // Runs the disable and destroy callbacks of a component not yet destroyed and marks it destroyed.
+    static void DestroyComponentNow(Component* c);
     void DeliverMessages();
 
     struct PendingMessage {

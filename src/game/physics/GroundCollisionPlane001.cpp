@@ -1,6 +1,6 @@
 #include "game/physics/GroundCollisionPlane001.h"
 
-#include <string>
+#include <cstdio>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
@@ -258,8 +258,11 @@ bool GroundCollisionPlane001::isTennisOut() {
     if (MatchHooks::HasHud()) {
         MatchHooks::Call(MatchHooks::Get().showMiddle, caption);
         const glm::vec3 p = ball ? ball->transform.position() : glm::vec3(0.f);
-        eng::Log::Info("ball out at x " + std::to_string(p.x) + " y " + std::to_string(p.y));
-        eng::Log::Info("ball out at z " + std::to_string(p.z));
+        char line[128];  // room for any float in %f
+        std::snprintf(line, sizeof line, "ball out at x %f y %f", p.x, p.y);
+        eng::Log::Info(line);
+        std::snprintf(line, sizeof line, "ball out at z %f", p.z);
+        eng::Log::Info(line);
     }
     Play(AudioName::Out);
     Call("out");

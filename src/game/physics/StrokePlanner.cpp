@@ -1,7 +1,7 @@
 #include "game/physics/StrokePlanner.h"
 
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -245,7 +245,10 @@ bool AIMissesFastBall(float speed) {
         if (speed > 39.5f) return eng::Random::Range(0, 5) == 0;
         return false;
     }
-    eng::Log::Info("tenniSpeed:" + std::to_string(speed));
+    // Formatted on the stack: this runs at every stroke of a rally.
+    char line[64];  // room for any float in %f
+    std::snprintf(line, sizeof line, "tenniSpeed:%f", speed);
+    eng::Log::Info(line);
     if (speed > 40.f) return true;
     int limit = -1;
     if (speed > 37.f) limit = 8;

@@ -98,6 +98,7 @@ struct WrapCase {
     bool playing;
     float pose;   // expected clip time the pose shows
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class WrapModes : public testing::TestWithParam<WrapCase> {};
 

@@ -2,42 +2,19 @@
 
 #include <thread>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/host/HostMessages.h"
+#include "Receiver.h"
 #include "support/Frames.h"
+#include "support/LogWarnings.h"
 
 using namespace eng;
-
-namespace {
-// Records every message its object receives, by "method:argument".
-struct Receiver : Component {
-    std::vector<std::string> got;
-    explicit Receiver(std::vector<std::string> methods) {
-        for (auto& m : methods)
-            OnMessage(m, [this, m](std::string_view arg) { got.push_back(m + ":" + std::string(arg)); });
-    }
-};
-Receiver* MakeReceiver(const std::string& object, std::vector<std::string> methods) {
-    return GameObject::Create(object)->AddComponent<Receiver>(std::move(methods));
-}
-struct Warnings {
-    std::vector<std::string> lines;
-    int id;
-    Warnings() {
-        id = Log::AddSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Warning) lines.emplace_back(m);
-        });
-    }
-    ~Warnings() { Log::RemoveSink(id); }
-};
-}  // namespace
+using test::MakeReceiver;
 
 struct Name {
     const char* object;
     const char* method;
 };
+void PrintTo(const Name& c, std::ostream* os) { *os << c.object << "." << c.method; }
 class ProtocolName : public testing::TestWithParam<Name> {};
 
 TEST_P(ProtocolName, IsDeliveredOnTheNextFrame) {
@@ -61,7 +38,7 @@ class ForeignName : public testing::TestWithParam<Name> {};
 TEST_P(ForeignName, IsLoggedAndDropped) {
     // A receiver that would accept it, were it allowed through.
     auto* r = MakeReceiver(GetParam().object, {GetParam().method});
-    Warnings warnings;
+    test::LogWarnings warnings;
     EXPECT_FALSE(HostMessages::Post(GetParam().object, GetParam().method, "1"));
     test::RunFrames(1);
     EXPECT_TRUE(r->got.empty());
@@ -109,7 +86,7 @@ TEST(HostMessages, AFloodIsBounded) {
 }
 
 TEST(HostMessages, AMessageForAMissingObjectIsDropped) {
-    Warnings warnings;
+    test::LogWarnings warnings;
     EXPECT_TRUE(HostMessages::Post("VeltoSdk", "VideoSuc"));
     test::RunFrames(1);
     EXPECT_EQ(warnings.lines.size(), 1u);

@@ -1,28 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/Host.h"
 #include "engine/host/ScriptedHost.h"
+#include "Receiver.h"
 #include "support/Frames.h"
 
 using namespace eng;
+using test::MakeReceiver;
 
 namespace {
-struct Receiver : Component {
-    std::vector<std::string> got;
-    explicit Receiver(std::vector<std::string> methods) {
-        for (auto& m : methods)
-            OnMessage(m, [this, m](std::string_view arg) { got.push_back(m + ":" + std::string(arg)); });
-    }
-};
-Receiver* MakeReceiver(const std::string& object, std::vector<std::string> methods) {
-    return GameObject::Create(object)->AddComponent<Receiver>(std::move(methods));
-}
 DesktopHost& UseDesktop() {
     auto host = std::make_unique<DesktopHost>();
     DesktopHost& ref = *host;

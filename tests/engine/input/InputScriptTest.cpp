@@ -25,6 +25,7 @@ struct BadLine {
     const char* text;
     const char* error;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class BadScript : public testing::TestWithParam<BadLine> {};
 

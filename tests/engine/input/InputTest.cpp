@@ -126,10 +126,15 @@ TEST(Input, MouseButtonZeroIsTheFirstTouch) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
-class PlayButton : public testing::TestWithParam<KeyCode> {};
+struct PlayKey {
+    const char* name;
+    KeyCode key;
+};
+void PrintTo(const PlayKey& c, std::ostream* os) { *os << c.name; }
+class PlayButton : public testing::TestWithParam<PlayKey> {};
 
 TEST_P(PlayButton, DownAndUpLastOneFrameEach) {
-    Input::FeedKeyTap(GetParam());
+    Input::FeedKeyTap(GetParam().key);
     test::RunFrames(1);
     EXPECT_TRUE(Input::GetButtonDown("Play"));
     EXPECT_TRUE(Input::GetButton("Play"));
@@ -142,7 +147,9 @@ TEST_P(PlayButton, DownAndUpLastOneFrameEach) {
     EXPECT_FALSE(Input::GetButtonUp("Play"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SpaceOrEnter, PlayButton, testing::Values(KeyCode::Space, KeyCode::Return));
+INSTANTIATE_TEST_SUITE_P(SpaceOrEnter, PlayButton,
+                         testing::Values(PlayKey{"Space", KeyCode::Space}, PlayKey{"Return", KeyCode::Return}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, PlayHeldByTwoKeysGoesUpWhenBothAreReleased) {
     Input::FeedKey(KeyCode::Space, true);

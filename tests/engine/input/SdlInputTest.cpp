@@ -99,6 +99,7 @@ struct KeyCase {
     SDL_Keycode sym;
     KeyCode key;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << SDL_GetKeyName(c.sym); }
 class SdlKeys : public SdlInputTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SdlKeys, MapToTheGameKeys) {

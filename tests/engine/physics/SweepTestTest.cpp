@@ -12,6 +12,7 @@ struct SweepCase {
     float time;
     glm::vec3 normal;
 };
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepSphereBoxTable : public testing::TestWithParam<SweepCase> {};
 

@@ -122,6 +122,7 @@ struct BrokenFile {
     const char* name;
     void (*make)(const std::string& file);
 };
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
 class BrokenStoreFile : public PrefsStoreTest, public testing::WithParamInterface<BrokenFile> {};
 

@@ -32,7 +32,15 @@ TEST(Camera, PointsAheadRightAndAboveLandWhereTheFrameSays) {
     EXPECT_NEAR(c->WorldToScreenPoint({0.f, 1.f + top, 10.f}).y, 480.f, 1e-2f);
 }
 
-class ScreenRoundTrip : public testing::TestWithParam<std::tuple<glm::vec3, glm::vec3, bool>> {};
+struct Placement {
+    glm::vec3 position, euler;
+    bool ortho;
+};
+void PrintTo(const Placement& c, std::ostream* os) {
+    *os << (c.ortho ? "orthographic" : "perspective") << " at " << c.position.x << "," << c.position.y << ","
+        << c.position.z;
+}
+class ScreenRoundTrip : public testing::TestWithParam<Placement> {};
 
 TEST_P(ScreenRoundTrip, ScreenToWorldUndoesWorldToScreen) {
     auto [position, euler, ortho] = GetParam();
@@ -51,10 +59,10 @@ TEST_P(ScreenRoundTrip, ScreenToWorldUndoesWorldToScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, ScreenRoundTrip,
-                         testing::Values(std::tuple{glm::vec3(0.f, 1.f, 0.f), glm::vec3(0.f), false},
-                                         std::tuple{glm::vec3(0.f, 7.f, 30.f), glm::vec3(20.f, 180.f, 0.f), false},
-                                         std::tuple{glm::vec3(-3.f, 2.f, 5.f), glm::vec3(-10.f, 45.f, 5.f), false},
-                                         std::tuple{glm::vec3(1.f, 2.f, 3.f), glm::vec3(30.f, 60.f, 0.f), true}));
+                         testing::Values(Placement{glm::vec3(0.f, 1.f, 0.f), glm::vec3(0.f), false},
+                                         Placement{glm::vec3(0.f, 7.f, 30.f), glm::vec3(20.f, 180.f, 0.f), false},
+                                         Placement{glm::vec3(-3.f, 2.f, 5.f), glm::vec3(-10.f, 45.f, 5.f), false},
+                                         Placement{glm::vec3(1.f, 2.f, 3.f), glm::vec3(30.f, 60.f, 0.f), true}));
 
 TEST(Camera, ScreenSizeIsTheTargetsWhenItHasOne) {
     Screen::width = 800;

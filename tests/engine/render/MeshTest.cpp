@@ -21,7 +21,14 @@ float SignedVolume(const Mesh& m) {
 }
 }  // namespace
 
-class ClosedPrimitive : public testing::TestWithParam<std::tuple<const char*, std::function<void(Mesh&)>, float>> {};
+struct ClosedCase {
+    const char* name;
+    std::function<void(Mesh&)> build;
+    float volume;
+};
+void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedPrimitive : public testing::TestWithParam<ClosedCase> {};
 
 TEST_P(ClosedPrimitive, EnclosesItsVolumeWithOutwardFaces) {
     auto [name, build, volume] = GetParam();
@@ -34,15 +41,15 @@ TEST_P(ClosedPrimitive, EnclosesItsVolumeWithOutwardFaces) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ClosedPrimitive,
     testing::Values(
-        std::tuple{"box", std::function<void(Mesh&)>([](Mesh& m) { MeshBuilder::AddBox(m, {1.f, 2.f, 3.f}); }), 6.f},
-        std::tuple{"sphere", std::function<void(Mesh&)>([](Mesh& m) { MeshBuilder::AddSphere(m, 1.f, 32, 16); }),
+        ClosedCase{"box", std::function<void(Mesh&)>([](Mesh& m) { MeshBuilder::AddBox(m, {1.f, 2.f, 3.f}); }), 6.f},
+        ClosedCase{"sphere", std::function<void(Mesh&)>([](Mesh& m) { MeshBuilder::AddSphere(m, 1.f, 32, 16); }),
                    4.18879f},
-        std::tuple{"cylinder",
+        ClosedCase{"cylinder",
                    std::function<void(Mesh&)>([](Mesh& m) { MeshBuilder::AddCylinder(m, 0.5f, 2.f, 32); }), 1.5708f},
-        std::tuple{"capsule",
+        ClosedCase{"capsule",
                    std::function<void(Mesh&)>([](Mesh& m) { MeshBuilder::AddCapsule(m, 0.5f, 2.f, 32); }),
                    0.7854f + 0.5236f},
-        std::tuple{"mirrored box", std::function<void(Mesh&)>([](Mesh& m) {
+        ClosedCase{"mirrored box", std::function<void(Mesh&)>([](Mesh& m) {
                        MeshBuilder::AddBox(m, {1.f, 1.f, 1.f}, glm::scale(glm::mat4(1.f), {-2.f, 1.f, 1.f}));
                    }),
                    2.f}));

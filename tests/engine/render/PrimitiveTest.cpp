@@ -24,13 +24,13 @@ const glm::vec3 kViews[] = {{0, 0, -4}, {0, 0, 4}, {4, 0, 0}, {-4, 0, 0}, {0.01f
 // Every face of a closed primitive winds outward: seen from any side, with
 // back faces culled, its colour covers the middle of the picture.
 class PrimitiveFromEverySide : public test::RenderTest,
-                               public testing::WithParamInterface<std::tuple<int, glm::vec3>> {};
+                               public testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(PrimitiveFromEverySide, CoversTheCentre) {
     auto [which, view] = GetParam();
     const glm::vec4 orange(1.f, 0.5f, 0.f, 1.f);
     MakeRenderer("shape", kPrimitives[which].make(), Unlit(orange));
-    Camera* camera = MakeCamera(view);
+    Camera* camera = MakeCamera(kViews[view]);
     camera->clearFlags = Camera::Clear::SolidColor;
     camera->backgroundColor = glm::vec4(0.f, 0.f, 1.f, 1.f);
     Draw();
@@ -39,10 +39,10 @@ TEST_P(PrimitiveFromEverySide, CoversTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PrimitiveFromEverySide,
-                         testing::Combine(testing::Range(0, 4), testing::ValuesIn(kViews)),
+                         testing::Combine(testing::Range(0, 4), testing::Range(0, int(std::size(kViews)))),
                          [](const auto& info) {
                              return std::string(kPrimitives[std::get<0>(info.param)].name) + "_" +
-                                    std::to_string(info.index % std::size(kViews));
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 class Shading : public test::RenderTest {};

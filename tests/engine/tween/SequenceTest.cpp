@@ -55,6 +55,9 @@ struct TimeCase {
     float timeScale;
     bool expectMoved;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << (c.unscaled ? "unscaled" : "scaled") << " at time scale " << c.timeScale;
+}
 class SequenceTime : public testing::TestWithParam<TimeCase> {};
 
 TEST_P(SequenceTime, AdvancesOnItsOwnClock) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/ui/FontAtlas.h"
@@ -11,6 +12,18 @@ struct Utf8Case {
     std::string text;
     std::vector<uint32_t> codepoints;
 };
+// Bytes outside printable ASCII as \xNN, so each case lists on one line.
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    for (unsigned char b : c.text) {
+        if (b >= 0x20 && b < 0x7F) {
+            *os << b;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            *os << hex;
+        }
+    }
+}
 class Utf8Decode : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Decode, GivesCodePointsAndNeverOverruns) {

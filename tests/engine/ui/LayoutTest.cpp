@@ -54,6 +54,7 @@ struct ScreenCase {
     int width, height;
     float canvasWidth, pixelsPerUnit;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 class CanvasScale : public test::UiFixture, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(CanvasScale, ReferenceHeightFillsTheWindow) {

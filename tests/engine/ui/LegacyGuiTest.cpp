@@ -14,6 +14,7 @@ struct ScreenClass {
     const char* name;
     int width, height;
 };
+void PrintTo(const ScreenClass& c, std::ostream* os) { *os << c.name; }
 class LegacyHit : public testing::TestWithParam<ScreenClass> {
 protected:
     void SetUp() override {

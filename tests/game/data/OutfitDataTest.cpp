@@ -12,6 +12,7 @@ class Outfit : public test::SavedDataTest {};
 struct Transition {
     int current, buyOrEquip, expected;
 };
+void PrintTo(const Transition& c, std::ostream* os) { *os << c.current << " then " << c.buyOrEquip; }
 
 class Transitions : public test::SavedDataTest, public testing::WithParamInterface<Transition> {};
 

@@ -16,6 +16,7 @@ struct RankingCase {
     std::vector<int> orderStart;              // worldRanking from place 0
     std::vector<std::pair<int, int>> places;  // slot, place
 };
+void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
 
 class RankingCases : public test::SavedDataTest, public testing::WithParamInterface<RankingCase> {};
 

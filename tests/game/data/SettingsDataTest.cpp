@@ -12,6 +12,7 @@ struct IntSetting {
     int defaultValue;
     std::function<int()> read;
 };
+void PrintTo(const IntSetting& c, std::ostream* os) { *os << c.key; }
 
 const IntSetting kIntSettings[] = {
     {"version", 1, GameData::readVersion},
@@ -29,6 +30,7 @@ struct FlagSetting {
     std::function<bool()> read;
     std::function<void(int)> save;
 };
+void PrintTo(const FlagSetting& c, std::ostream* os) { *os << c.key; }
 
 const FlagSetting kFlags[] = {
     {"game_sound", true, GameData::readSound, GameData::saveSound},
@@ -99,6 +101,7 @@ struct IndexSetting {
     std::function<int()> read;
     int* mirror;
 };
+void PrintTo(const IndexSetting& c, std::ostream* os) { *os << c.key << " = " << c.badValue; }
 
 class IndexSettings : public test::SavedDataTest, public testing::WithParamInterface<IndexSetting> {};
 

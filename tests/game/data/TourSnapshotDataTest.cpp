@@ -175,6 +175,7 @@ struct DamagedValue {
     const char* key;
     int stored;
 };
+void PrintTo(const DamagedValue& c, std::ostream* os) { *os << c.name; }
 
 class DamagedSnapshot : public TourSnapshot, public testing::WithParamInterface<DamagedValue> {};
 

@@ -12,6 +12,7 @@ struct RateCase {
     float timeScale;
     std::string_view shown;
 };
+void PrintTo(const RateCase& c, std::ostream* os) { *os << "time scale " << c.timeScale; }
 class FrameRate : public testing::TestWithParam<RateCase> {};
 
 // The rate counts frames per second of game time, so the time scale changes it.

@@ -22,6 +22,7 @@ struct GameCase {
     int p, a;            // points after
     int pGames, aGames;  // games after
 };
+void PrintTo(const GameCase& c, std::ostream* os) { *os << c.points; }
 
 // A tournament set from 0-0, so that won games stay on the board.
 void TournamentFromLove() {
@@ -59,6 +60,7 @@ struct SetCase {
     int pSets, aSets;
     bool tieBreakRunning;
 };
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.games << (c.tieBreaks ? " with tie-breaks" : ""); }
 
 class TournamentSet : public testing::TestWithParam<SetCase> {
 protected:
@@ -173,6 +175,7 @@ struct QuickCase {
     int winner;
     int gamesPlayedBeforeEnd;  // games after which the match ended
 };
+void PrintTo(const QuickCase& c, std::ostream* os) { *os << c.games << " to " << c.length; }
 
 class QuickMatch : public testing::TestWithParam<QuickCase> {};
 
@@ -216,6 +219,7 @@ struct MatchCase {
     const char* sets;  // one letter per set, each won 6-0
     int winner;
 };
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.sets << " in mode " << c.winMode; }
 
 class TournamentMatch : public testing::TestWithParam<MatchCase> {};
 
@@ -251,6 +255,10 @@ struct NoticeCase {
     bool tieBreak;
     int notice;  // -1: none
 };
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+    *os << c.points << " at " << c.pGames << "-" << c.aGames << " sets " << c.pSets << "-" << c.aSets
+        << (c.server == GameRule::PLAYER ? " player serves" : " opponent serves") << (c.tieBreak ? " tie-break" : "");
+}
 
 class PointNotices : public testing::TestWithParam<NoticeCase> {};
 
@@ -297,6 +305,7 @@ struct BreakStatCase {
     const char* points;
     int pSum, pSuccess, aSum, aSuccess;
 };
+void PrintTo(const BreakStatCase& c, std::ostream* os) { *os << c.points; }
 
 class GamePointStatistics : public testing::TestWithParam<BreakStatCase> {};
 
@@ -362,6 +371,7 @@ struct DestinationCase {
     int place;
     float x, z;
 };
+void PrintTo(const DestinationCase& c, std::ostream* os) { *os << "place " << c.place; }
 
 class ServeTarget : public testing::TestWithParam<DestinationCase> {};
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/match/MonoInstance.h"
 #include "support/Frames.h"
+#include "support/LogWarnings.h"
 
 using namespace eng;
 
@@ -18,17 +18,6 @@ struct OwnWake : game::MonoInstance<OwnWake> {
 struct OwnDestroy : game::MonoInstance<OwnDestroy> {
     void OnDestroy() override {}
 };
-
-struct Warnings {
-    std::vector<std::string> lines;
-    int id;
-    Warnings() {
-        id = Log::AddSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Warning) lines.emplace_back(m);
-        });
-    }
-    ~Warnings() { Log::RemoveSink(id); }
-};
 }  // namespace
 
 TEST(MonoInstance, TheFirstToWakeIsTheInstancePerType) {
@@ -39,7 +28,7 @@ TEST(MonoInstance, TheFirstToWakeIsTheInstancePerType) {
 }
 
 TEST(MonoInstance, ASecondOneWarnsWithTheFirstsNameAndStaysAlive) {
-    Warnings warnings;
+    test::LogWarnings warnings;
     auto* first = GameObject::Create("UI_Store")->AddComponent<Screen1>();
     GameObject* secondObject = GameObject::Create("copy");
     secondObject->AddComponent<Screen1>();

@@ -27,6 +27,7 @@ struct WidthCase {
     int width;
     GlobalDefine::screenArea area;
 };
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.width << " wide"; }
 class ScreenClass : public ScreenMetrics, public testing::WithParamInterface<WidthCase> {};
 
 TEST_P(ScreenClass, FollowsTheWidth) {
@@ -68,6 +69,7 @@ struct DpiCase {
     float reported;
     float expected;
 };
+void PrintTo(const DpiCase& c, std::ostream* os) { *os << c.reported << " dpi"; }
 class Density : public ScreenMetrics, public testing::WithParamInterface<DpiCase> {};
 
 TEST_P(Density, FallsBackWhenTheScreenReportsNone) {

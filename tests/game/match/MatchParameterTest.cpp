@@ -70,6 +70,7 @@ struct DamagedCase {
     const char* name;
     int aiSets, pSets, aiGames, pGames, aiPoints, pPoints;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedSnapshot : public testing::TestWithParam<DamagedCase> {};
 

@@ -68,6 +68,7 @@ struct SwipeCase {
     glm::vec3 to;  // from (400, 100)
     int pattern;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class ServeSwipe : public Rally, public testing::WithParamInterface<SwipeCase> {};
 
@@ -120,6 +121,7 @@ struct ReactionCase {
     int playerHitMethod;
     double wait;  // seconds before the opponent starts to run
 };
+void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
 
 class Reaction : public Rally, public testing::WithParamInterface<ReactionCase> {};
 
@@ -148,6 +150,7 @@ struct OccasionCase {
     float bestHitTime;
     int verdict;
 };
+void PrintTo(const OccasionCase& c, std::ostream* os) { *os << "best hit time " << c.bestHitTime; }
 
 class HitOccasion : public testing::TestWithParam<OccasionCase> {};
 

@@ -40,6 +40,9 @@ struct RoundCase {
     bool runOver;
     AudioName sound;
 };
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << " round " << c.round << (c.won ? " won" : " lost");
+}
 
 class RankingPoints : public testing::TestWithParam<RoundCase> {};
 

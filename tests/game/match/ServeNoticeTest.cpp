@@ -25,6 +25,7 @@ struct NoticeCase {
     bool repeatOfFault;
     std::vector<int> notices;
 };
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 class ServeNotices : public testing::TestWithParam<NoticeCase> {};
 

@@ -11,6 +11,7 @@ struct ServeCase {
     bool firstIn, secondStruck, secondIn;
     int sum, success;
 };
+void PrintTo(const ServeCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstServes : public testing::TestWithParam<ServeCase> {};
 

@@ -29,6 +29,7 @@ struct SwipeCase {
     float directionY;
     bool zeroSpeed;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class Swipe : public testing::TestWithParam<SwipeCase> {};
 
@@ -134,6 +135,7 @@ struct IgnoredCase {
     int matchState;
     bool inputEnable;
 };
+void PrintTo(const IgnoredCase& c, std::ostream* os) { *os << c.name; }
 
 class IgnoredTouches : public testing::TestWithParam<IgnoredCase> {};
 

@@ -24,6 +24,7 @@ struct StrokeCase {
     float length;
     bool up;
 };
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerStroke : public Flight, public testing::WithParamInterface<StrokeCase> {};
 

@@ -183,6 +183,7 @@ struct ServeAimCase {
     float fx, fy;
     float expectedX;
 };
+void PrintTo(const ServeAimCase& c, std::ostream* os) { *os << c.name; }
 
 class ServeAim : public testing::TestWithParam<ServeAimCase> {};
 

@@ -24,6 +24,7 @@ struct ReboundCase {
     float angle, share;
     glm::vec3 expected;
 };
+void PrintTo(const ReboundCase& c, std::ostream* os) { *os << c.name; }
 
 class Rebound : public testing::TestWithParam<ReboundCase> {};
 

@@ -34,6 +34,7 @@ struct PatternCase {
     bool up;
     int pattern;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 
 class FlyPattern : public testing::TestWithParam<PatternCase> {};
 

@@ -166,6 +166,7 @@ struct MissCase {
     uint32_t draw;
     bool miss;
 };
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentMisses : public testing::TestWithParam<MissCase> {};
 

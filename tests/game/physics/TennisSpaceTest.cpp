@@ -15,6 +15,7 @@ struct LineCase {
     float x, z;
     bool out;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class ServeBox : public testing::TestWithParam<LineCase> {};
 

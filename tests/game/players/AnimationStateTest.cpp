@@ -92,6 +92,7 @@ struct WrapCase {
     int clip;
     eng::WrapMode wrap;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << "state " << c.state; }
 
 class WrapByState : public testing::TestWithParam<WrapCase> {};
 

@@ -60,6 +60,7 @@ struct JumpCase {
     bool smash;
     float ballHeight, ballUp;  // a ball lower than the jump's aim
 };
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 class Jumps : public Movers, public testing::WithParamInterface<JumpCase> {};
 
@@ -155,6 +156,7 @@ struct SliceCase {
     int mode;
     int expected;
 };
+void PrintTo(const SliceCase& c, std::ostream* os) { *os << "mode " << c.mode; }
 
 class OpponentSlice : public Movers, public testing::WithParamInterface<SliceCase> {};
 

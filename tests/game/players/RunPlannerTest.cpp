@@ -22,6 +22,7 @@ struct RunCase {
     float aroundAngle;
     float speed;  // length of the run velocity (0 for a stand)
 };
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class PlanRun : public testing::TestWithParam<RunCase> {};
 
@@ -90,6 +91,7 @@ struct ArrivalCase {
     bool afterLand, bounced, overFarHalf;
     float expected;  // < 0: only finite and not negative-infinite
 };
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
 
 class Arrival : public testing::TestWithParam<ArrivalCase> {};
 

@@ -64,6 +64,7 @@ struct FollowCase {
     glm::vec3 target;  // where the camera settles
     float fieldOfView;
 };
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraFollow : public MatchCamera, public testing::WithParamInterface<FollowCase> {};
 

@@ -45,6 +45,7 @@ struct ModeCase {
     bool ad;
     const char* panel;  // the object that opens
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class OverlayMode : public Overlay, public testing::WithParamInterface<ModeCase> {};
 
@@ -106,6 +107,7 @@ struct SaveCase {
     int coins;
     bool saved;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveAndQuitCost : public Overlay, public testing::WithParamInterface<SaveCase> {};
 

@@ -44,6 +44,7 @@ struct CaptionCase {
     // The voices, each with its delay after the caption.
     std::vector<std::pair<AudioName, double>> voices;
 };
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 
 class Caption : public PlayingHud, public testing::WithParamInterface<CaptionCase> {};
 

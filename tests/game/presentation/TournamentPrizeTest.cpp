@@ -11,6 +11,7 @@ struct RoundingCase {
     int value;
     int paid;
 };
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.value; }
 
 class PrizeRounding : public testing::TestWithParam<RoundingCase> {};
 

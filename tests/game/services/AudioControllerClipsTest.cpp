@@ -14,6 +14,7 @@ struct MadeClip {
     const char* name;
     float minSeconds, maxSeconds;
 };
+void PrintTo(const MadeClip& c, std::ostream* os) { *os << c.name; }
 class Made : public testing::TestWithParam<MadeClip> {};
 
 TEST_P(Made, IsAudibleWithinRangeAndOfItsLength) {

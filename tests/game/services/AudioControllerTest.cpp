@@ -77,6 +77,9 @@ struct RestartCase {
     AudioName name;
     bool restarts;
 };
+void PrintTo(const RestartCase& c, std::ostream* os) {
+    *os << "clip " << static_cast<int>(c.name) << (c.restarts ? " restarts" : " plays on");
+}
 class Restart : public Sounds, public testing::WithParamInterface<RestartCase> {};
 
 TEST_P(Restart, ASecondRequestWhileSoundingRestartsOnlyClicksAndHits) {

@@ -16,6 +16,7 @@
 #include "game/physics/TennisSpace.h"
 #include "game/store/Store.h"
 #include "support/Frames.h"
+#include "support/OffscreenSuite.h"
 
 namespace game {
 namespace {
@@ -23,22 +24,11 @@ namespace {
 using TS = TennisSpace;
 
 // The courts drawn offscreen from behind the player's baseline, as a match camera sees them.
-class CourtLook : public testing::Test {
+class CourtLook : public test::OffscreenSuite<400, 240> {
 protected:
-    static constexpr int kW = 400, kH = 240;
-
-    static void SetUpTestSuite() {
-        eng::GlDevice::Options options;
-        options.width = kW;
-        options.height = kH;
-        options.offscreen = true;
-        opened = eng::GlDevice::Open(options);
-        eng::RenderSystem::Instance();
-    }
-    static void TearDownTestSuite() { eng::GlDevice::Close(); }
-
     void SetUp() override {
-        if (!opened) GTEST_SKIP() << "no offscreen GL ES 3.0";
+        OffscreenSuite::SetUp();
+        if (IsSkipped()) return;
         CourtPrefabs::Register();
         auto* cam = eng::GameObject::Create("Main Camera");
         cam->transform.localPosition = {TS::middleMiddle.x, 5.5f, 32.f};
@@ -60,7 +50,6 @@ protected:
         return glm::vec4(p[0], p[1], p[2], p[3]) / 255.f;
     }
 
-    static inline bool opened = false;
     eng::Camera* camera = nullptr;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;

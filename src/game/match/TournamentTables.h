@@ -47,18 +47,22 @@ struct TournamentTables {
     static constexpr int scoresGSSixteenPlace = 150;
     static constexpr int scoresGSThirtyTwoPlace = 75;
 
-    // Coin prizes of a final place.
-    static constexpr int coinWTChampionPlace = 550;
-    static constexpr int coinWTSecondPlace = 450;
-    static constexpr int coinWTFourPlace = 350;
-    static constexpr int coinWTEightPlace = 250;
-    static constexpr int coinWTSixteenPlace = 150;
-    static constexpr int coinGSChampionPlace = 600;
-    static constexpr int coinGSSecondPlace = 500;
-    static constexpr int coinGSFourPlace = 400;
-    static constexpr int coinGSEightPlace = 300;
-    static constexpr int coinGSSixteenPlace = 200;
-    static constexpr int coinGSThirtyTwoPlace = 100;
+    // Coin prizes of a final place: these defaults until a tournament is
+    // entered, which splits its purse into them (SetPrizesFromPurse).
+    static int coinWTChampionPlace;
+    static int coinWTSecondPlace;
+    static int coinWTFourPlace;
+    static int coinWTEightPlace;
+    static int coinWTSixteenPlace;
+    static int coinGSChampionPlace;
+    static int coinGSSecondPlace;
+    static int coinGSFourPlace;
+    static int coinGSEightPlace;
+    static int coinGSSixteenPlace;
+    static int coinGSThirtyTwoPlace;
+    // Splits the purse of tournament n (an index already checked) into the prizes of its series.
+    static void SetPrizesFromPurse(int n);
+    static void ResetStatics();
 
     // Coins for winning a quick match of 1, 3 or 5 games.
     static constexpr std::array<int, 3> quickPlayAddMoney = {2000, 6000, 10000};

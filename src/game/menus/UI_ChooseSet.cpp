@@ -45,7 +45,7 @@ void UI_ChooseSet::OnClick_Next() {
     n = GameRule::CheckedTournament(n);
     if (GameData::readWorldTourLock()[n] > 0) n = 0;
     GameData::saveWorldTourMode(n);
-    // The prizes per place stay the match tables' own: they are constants there.
+    GameRule::SetPrizesFromPurse(n);
     GameRule::SaveGameMode(GameRule::WorldTourMode[n] ? GameRule::WT_1000 : GameRule::GRAND_SLIM);
     GameData::saveNumberOfCourt(GameRule::WorldTourGroud[n]);
     GameData::ScoresSystemRanking();

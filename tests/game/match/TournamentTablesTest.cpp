@@ -69,6 +69,27 @@ TEST(TournamentTables, PlacesAndRewards) {
     EXPECT_EQ(T::saveCostCoin, 3000);
 }
 
+// Entering a tournament splits its purse into the prizes of its series
+// (remainders dropped) and leaves the other series' prizes alone.
+TEST(TournamentTables, EnteringSplitsThePurseIntoPrizes) {
+    T::SetPrizesFromPurse(0);  // a 1000 event with a purse of 3,000,000
+    EXPECT_EQ(T::coinWTChampionPlace, 1000000);
+    EXPECT_EQ(T::coinWTSecondPlace, 500000);
+    EXPECT_EQ(T::coinWTFourPlace, 250000);
+    EXPECT_EQ(T::coinWTEightPlace, 125000);
+    EXPECT_EQ(T::coinWTSixteenPlace, 62500);
+    EXPECT_EQ(T::coinGSChampionPlace, 600);
+
+    T::SetPrizesFromPurse(2);  // a Grand Slam with a purse of 9,720,000
+    EXPECT_EQ(T::coinGSChampionPlace, 2430000);
+    EXPECT_EQ(T::coinGSSecondPlace, 1215000);
+    EXPECT_EQ(T::coinGSFourPlace, 607500);
+    EXPECT_EQ(T::coinGSEightPlace, 303750);
+    EXPECT_EQ(T::coinGSSixteenPlace, 227812);
+    EXPECT_EQ(T::coinGSThirtyTwoPlace, 113906);
+    EXPECT_EQ(T::coinWTChampionPlace, 1000000);
+}
+
 TEST(TournamentTables, BadSavedTournamentFallsBackToTheFirst) {
     EXPECT_EQ(T::CheckedTournament(13), 13);
     EXPECT_EQ(T::CheckedTournament(14), 0);

@@ -194,6 +194,7 @@ TEST_F(WorldTour, ALockedChoiceFallsBackToTheFirstTournament) {
     Enter();
     EXPECT_EQ(GameData::readWorldTourMode(), 1);
     EXPECT_EQ(GameData::readNumberOfCourt(), GameRule::WorldTourGroud[1]);
+    EXPECT_EQ(GameRule::coinWTChampionPlace, GameRule::WorldTourSumCoin[1] / 3);  // the entered purse's prizes
 }
 
 // The toss: thrown up at 20 units/s, down after 1 s with the spin slowed to

@@ -11,6 +11,7 @@
 #include "game/menus/UI_QuickPlay.h"
 #include "game/menus/UI_Setting.h"
 #include "game/menus/UI_WorldTour.h"
+#include "game/services/RateMoreGame.h"
 
 namespace game {
 
@@ -76,6 +77,7 @@ void UI_MainMenu::ShowNextUI(int next) {
 UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
     eng::GameObject* screen = MenuLook::Group(parent, "MainMenu");
     auto* menu = screen->AddComponent<UI_MainMenu>();
+    screen->AddComponent<RateMoreGame>();  // the back key on the main menu asks whether to quit
     MenuLook::Label(screen, "Title", "Baseline", {0.f, 165.f}, {600.f, 90.f}, 64.f);
     MenuLook::Panel(screen, "Panel", {0.f, -30.f}, {420.f, 290.f});
     MenuLook::Button(screen, "QuickPlay", "Quick Play", {0.f, 60.f}, {360.f, 70.f},

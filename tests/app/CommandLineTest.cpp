@@ -123,7 +123,10 @@ TEST(CommandLine, TheBackKeyNobodyReadsEndsAHeadlessRun) {
     Scratch scratch;
     std::string input = scratch.Write("back.txt", "# leave at once\n0.1 key back\n");
     // Without the back key this run would take far longer than the timeout.
-    auto r = RunBaseline({"--headless", "--frames", "2000000000", "--input", input}, 30);
+    // The match scene leaves the back key to the default (the menus read it).
+    auto r = RunBaseline({"--headless", "--scene", "hardcourt", "--frames", "2000000000", "--input", input,
+                          "--data-dir", scratch.Path("data")},
+                         30);
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -136,9 +139,11 @@ TEST(CommandLine, AScriptedTapAndSwipeRunToTheEnd) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(CommandLine, TheWindowOpensShowsFramesAndClosesOnTheBackKey) {
+// On the main menu the back key opens the quit dialog, whose Quit button
+// (at 280, 160 on an 800 x 480 screen) closes the window.
+TEST(CommandLine, TheWindowOpensShowsFramesAndClosesThroughTheQuitDialog) {
     Scratch scratch;
-    std::string input = scratch.Write("back.txt", "0.2 key back\n");
+    std::string input = scratch.Write("back.txt", "0.2 key back\n0.5 down 280 160\n0.55 up 280 160\n");
     auto r = RunBaseline({"--input", input, "--data-dir", scratch.Path("data")}, 60, {"SDL_VIDEODRIVER=offscreen"});
     EXPECT_EQ(r.status, 0) << r.err;
 }

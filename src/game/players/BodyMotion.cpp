@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/match/GameControl.h"
+#include "game/physics/PhysicsCalculate.h"
+#include "game/physics/TennisSpace.h"
+#include "game/players/PlayerAnimationControl.h"
 
 namespace game {
 
@@ -87,6 +92,30 @@ void BodyMotion::Stop(eng::Transform* body) {
     runtime = allRuntime = 0.f;
     realVelocity = glm::vec3(0.f);
     state = R::GAME_OVER;
+}
+
+void BodyMotion::StartServeJump(const eng::Transform& body) {
+    using Anim = PlayerAnimationControl;
+    eng::Rigidbody* ball = GameControl::Tennis;
+    if (!ball) return;
+    const glm::vec3 Q = PhysicsCalculate::GetThePositionWithTimeAndVelocity(ball->velocity, ball->position(), Anim::jumpTime);
+    if (!(Q.y > TennisSpace::game_hit_fail_high.serveLowestHigh)) return;
+    const glm::vec3 at = body.position();
+    const R::Jump jump = R::PlanJump(at, Q - glm::vec3(at.x, 2.8f, at.z), Anim::jumpTime, Anim::loadTime);
+    if (jump.upTime > 0.f) StartJump(body, jump);
+}
+
+void BodyMotion::StartSmashJump(const eng::Transform& body, const glm::vec3& reach) {
+    using Anim = PlayerAnimationControl;
+    eng::Rigidbody* ball = GameControl::Tennis;
+    if (!ball) return;
+    if (ball->position().y > TennisSpace::game_hit_fail_high.highPressurePassNetHigh + 0.2f) return;
+    const glm::vec3 at = body.position();
+    const glm::vec3 Q = PhysicsCalculate::GetThePositionWithTimeAndVelocity(ball->velocity, ball->position(),
+                                                                            Anim::highPressureReachHitTime);
+    if (!(Q.y > TennisSpace::game_hit_fail_high.highPressureLowest)) return;
+    const R::Jump jump = R::PlanJump(at, Q - (at + reach), Anim::highPressureReachHitTime, Anim::highPressureAfterHitTime);
+    if (jump.upTime > 0.f) StartJump(body, jump);
 }
 
 }  // namespace game

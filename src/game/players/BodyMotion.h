@@ -35,6 +35,10 @@ struct BodyMotion {
     // A jump in progress is broken off with the feet back at the height it started from.
     void LandIfJumping(eng::Transform* body);
     void StartJump(const eng::Transform& body, const RunPlanner::Jump& jump);
+    // The serve jump: the body rises to meet the ball where it will be at the top of the jump.
+    void StartServeJump(const eng::Transform& body);
+    // The high-smash jump: `reach` (the racket's offset from the body) meets the ball at the contact moment.
+    void StartSmashJump(const eng::Transform& body, const glm::vec3& reach);
     // Ends any run or jump; the next frame stops the routines.
     void Stop(eng::Transform* body);
 };

@@ -193,26 +193,11 @@ void PlayerMove::stopMove() {
 }
 
 void PlayerMove::LetPlayerReachTennisWhenServe() {
-    eng::Rigidbody* ball = GameControl::Tennis;
-    if (!ball || !staticTransform) return;
-    const glm::vec3 Q = PhysicsCalculate::GetThePositionWithTimeAndVelocity(ball->velocity, ball->position(), Anim::jumpTime);
-    if (!(Q.y > TennisSpace::game_hit_fail_high.serveLowestHigh)) return;
-    const glm::vec3 body = staticTransform->position();
-    const R::Jump jump = R::PlanJump(body, Q - glm::vec3(body.x, 2.8f, body.z), Anim::jumpTime, Anim::loadTime);
-    if (jump.upTime > 0.f) Motion().StartJump(*staticTransform, jump);
+    if (staticTransform) Motion().StartServeJump(*staticTransform);
 }
 
 void PlayerMove::LetPlayerReachTennisWhenHitHighPressure() {
-    eng::Rigidbody* ball = GameControl::Tennis;
-    if (!ball || !staticTransform) return;
-    if (ball->position().y > TennisSpace::game_hit_fail_high.highPressurePassNetHigh + 0.2f) return;
-    const glm::vec3 body = staticTransform->position();
-    const glm::vec3 H = body + playerSituate.highPressureHigh;
-    const glm::vec3 Q = PhysicsCalculate::GetThePositionWithTimeAndVelocity(ball->velocity, ball->position(),
-                                                                            Anim::highPressureReachHitTime);
-    if (!(Q.y > TennisSpace::game_hit_fail_high.highPressureLowest)) return;
-    const R::Jump jump = R::PlanJump(body, Q - H, Anim::highPressureReachHitTime, Anim::highPressureAfterHitTime);
-    if (jump.upTime > 0.f) Motion().StartJump(*staticTransform, jump);
+    if (staticTransform) Motion().StartSmashJump(*staticTransform, playerSituate.highPressureHigh);
 }
 
 void PlayerMove::ResetPlayerAngle() {

@@ -108,7 +108,7 @@ TEST(AutoplayedMatches, CommandLineRepeatsExactly) {
     for (int run = 0; run < 2; ++run) {
         files[run] = dir + std::to_string(run) + ".jsonl";
         const std::string data = dir + "_data" + std::to_string(run);
-        const std::string cmd = "mkdir -p " + data + " && " + bin +
+        const std::string cmd = "rm -rf " + data + " && mkdir -p " + data + " && " + bin +
                                 " --headless --scene hardcourt --autoplay --seed 9 --seconds 900 --data-dir " + data +
                                 " --events " + files[run] + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

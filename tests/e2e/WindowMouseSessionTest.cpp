@@ -29,9 +29,11 @@ TEST(WindowMouseSession, ServesAndReturnsABall) {
     const std::string dir = testing::TempDir() + "window_session";
     const std::string script = dir + ".txt", events = dir + ".jsonl";
     std::ofstream(script) << kSession;
-    const std::string cmd = "mkdir -p " + dir + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::getenv("BASELINE_BIN") + " --scene hardcourt --seed 4 --seconds 10 --data-dir " + dir +
-                            " --input " + script + " --events " + events + " > /dev/null 2>&1";
+    // A fresh data directory each run: saved progress would change the match.
+    const std::string cmd = "rm -rf " + dir + " && mkdir -p " + dir +
+                            " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::getenv("BASELINE_BIN") +
+                            " --scene hardcourt --seed 4 --seconds 10 --data-dir " + dir + " --input " + script +
+                            " --events " + events + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     std::vector<std::string> strokes;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
 
@@ -23,6 +24,9 @@ public:
 
 protected:
     void SetUp() override {
+        // Each test starts from reset statics; the suite's device keeps its size.
+        eng::Screen::width = Width;
+        eng::Screen::height = Height;
         if (!eng::GlDevice::isOpen()) GTEST_SKIP() << "no offscreen GL ES 3.0";
     }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
@@ -34,6 +35,9 @@ public:
 
 protected:
     void SetUp() override {
+        // Each test starts from reset statics; the suite's device keeps its size.
+        eng::Screen::width = kWidth;
+        eng::Screen::height = kHeight;
         if (!eng::GlDevice::isOpen()) GTEST_SKIP() << "no offscreen GL ES 3.0";
     }
 

@@ -211,7 +211,7 @@ eng::Routine StrokeSequence::AI_DoHitTennisToPlayer(GameLogic& logic, float dt) 
     {
         const glm::vec3 launch = (F * dt + m * v) / m;
         const glm::vec3 L = THF::GetLandPositionWithVelocity(launch, position, true);
-        const float g = k == TS::HIT_BACKSPIN ? 9.8f - TS::backspinAddforce.y / m : 9.8f;
+        const float g = k == TS::HIT_BACKSPIN ? PhysicsCalculate::g - TS::backspinAddforce.y / m : PhysicsCalculate::g;
         const float tau = (launch.y + std::sqrt(std::fmax(launch.y * launch.y + 2.f * g * position.y, 0.f))) / g;
         if (tau > 1e-3f) F += glm::vec3((T.x - L.x) / tau, 0.f, (T.z - L.z) / tau) / dt;
     }

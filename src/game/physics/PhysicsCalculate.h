@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace game {
 
 // Closed-form flight maths: parabolas of constant gravity corrected for the
@@ -10,8 +12,10 @@ namespace game {
 struct PhysicsCalculate {
     PhysicsCalculate() = delete;
 
-    static constexpr float g = 9.8f;
-    static constexpr float gravityAcceleration = -9.8f;
+    // The ball body falls under the physics world's gravity; every closed-form
+    // flight and planner uses the same value.
+    static constexpr float g = -eng::PhysicsWorld::kDefaultGravity;
+    static constexpr float gravityAcceleration = -g;
     static float tennisMaterialBounce;
     static float groundMaterialBounce;
     static constexpr float bestHitTimeSeperate = 0.1f;

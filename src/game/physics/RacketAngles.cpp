@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/match/GameLogic.h"
+#include "game/physics/PhysicsCalculate.h"
 #include "game/physics/StrokePlanner.h"
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
@@ -164,7 +165,7 @@ struct ServeTiming {
 };
 ServeTiming Timing(const glm::vec3& P, const glm::vec3& V) {
     const float H3 = TennisSpace::game_hit_fail_high.serveLowestHigh;
-    const float A = P.y + V.y * V.y / 19.6f;
+    const float A = P.y + V.y * V.y / (2.f * PhysicsCalculate::g);
     const float span = A - H3;
     return {A, span > 0.f ? (P.y - H3) / span : 1.f};
 }

@@ -20,7 +20,7 @@ namespace {
 const bool kRegistered = eng::RegisterStaticReset(&ReceiverPlanner::ResetStatics);
 using TS = TennisSpace;
 using Script = TennisScript;
-constexpr float kG = 9.8f;
+constexpr float kG = PhysicsCalculate::g;
 // Lateral limits beyond which a lower contact on the ball's way down is not taken.
 constexpr float kFallXMin = -4.366076f, kFallXMax = 5.54711f;
 
@@ -172,15 +172,15 @@ glm::vec3 Smash(const Side& side, const glm::vec3& P, const glm::vec3& v) {
     const float w = -VL.y * (PhysicsCalculate::tennisMaterialBounce + PhysicsCalculate::groundMaterialBounce) / 2.f;
     const float uz = VL.z * (1.f - rz), ux = VL.x * (1.f - rx);
     const float low = hh.highPressureLowLowestHigh;
-    if (w * w / 19.6f < low || uz == 0.f) return glm::vec3(0.f);
-    const float root = std::sqrt(std::fabs(w * w - 19.6f * low));
+    if (w * w / (2.f * kG) < low || uz == 0.f) return glm::vec3(0.f);
+    const float root = std::sqrt(std::fabs(w * w - 2.f * kG * low));
     C = ReceiverPlanner::NearestTrackPoint(L, ux, uz, L.z + uz * (w - root) / kG, L.z + uz * (w + root) / kG,
                                            side.body);
     const bool inCourt = side.player ? C.z < TS::middleBottom.z : C.z > TS::middleTop.z;
     const float available = std::fabs((L.z - P.z) / v.z) + std::fabs((C.z - L.z) / uz);
     if (inCourt && available >= std::fabs(glm::distance(side.body, C) / side.smashSpeed) + reach - 0.05f) {
         const float t = std::fabs((C.z - L.z) / uz);
-        side.method = w * t - 4.9f * t * t > hh.highPressureLowest ? side.high : side.low;
+        side.method = w * t - kG / 2.f * t * t > hh.highPressureLowest ? side.high : side.low;
         return C;
     }
     return glm::vec3(0.f);
@@ -230,8 +230,8 @@ glm::vec3 AfterLand(const Side& side, const glm::vec3& c, const glm::vec3& v) {
     const bool served = TennisState::currentState == TennisState::TENNIS_STATE_PLAYER_HAS_SERVE ||
                         TennisState::currentState == TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE;
     const float H = served ? hh.afterLandForServe : hh.afterLandBestHitHigh;
-    const float A = w * w / 19.6f;
-    float tau = A <= H ? w / kG : (w - std::sqrt(std::fabs(w * w - 19.6f * H))) / kG;
+    const float A = w * w / (2.f * kG);
+    float tau = A <= H ? w / kG : (w - std::sqrt(std::fabs(w * w - 2.f * kG * H))) / kG;
     float z1 = L.z + uz * tau;
     if (z1 > TS::ZlargePosition) {
         z1 = TS::ZlargePosition;
@@ -254,7 +254,7 @@ glm::vec3 AfterLand(const Side& side, const glm::vec3& c, const glm::vec3& v) {
         return ReceiverPlanner::NearestTrackPoint(L, ux, uz, L.z + uz * (w - root) / kG, L.z + uz * (w + root) / kG,
                                                   side.body);
     }
-    const float tau2 = (w + std::sqrt(std::fabs(w * w - 19.6f * H))) / kG;
+    const float tau2 = (w + std::sqrt(std::fabs(w * w - 2.f * kG * H))) / kG;
     const float z2 = L.z + uz * tau2;
     if (z2 > TS::ZlargePosition || z2 < TS::ZlowPosition) return C1;
     const float x2 = L.x + ux * tau2;

@@ -68,7 +68,7 @@ glm::vec3 StrokePlanner::RacketVelocity(const glm::vec3& P, const glm::vec3& V, 
     const float D = T.z - P.z;
     const float c = -U.y - s * U.z / t;
     const float q = s * D / t - P.y;
-    const float a = backspin ? PhysicsCalculate::SpinGravity(Script::HIT_BACKSPIN, false) / 2.f : 4.9f;
+    const float a = backspin ? PhysicsCalculate::SpinGravity(Script::HIT_BACKSPIN, false) / 2.f : PhysicsCalculate::g / 2.f;
     const float tau = (std::sqrt(std::fabs(c * c - 4.f * a * q)) - c) / (2.f * a);
     // No forward flight reaches the point with this face: no stroke rather than a wild one.
     if (!(tau > 1e-3f) || !std::isfinite(tau)) return glm::vec3(0.f);
@@ -315,11 +315,11 @@ glm::vec3 StrokePlanner::LimitLaunchVelocity(const glm::vec3& launch, const glm:
     if (std::fabs(vz) > maxAlongCourt && maxAlongCourt > 0.f) {
         const float zSpeed = vz < 0.f ? -maxAlongCourt : maxAlongCourt;
         const float t = std::fabs((target.z - p.z) / maxAlongCourt);
-        if (t > 1e-3f) return {(target.x - p.x) / t, (4.9f * t * t - p.y) / t, zSpeed};
+        if (t > 1e-3f) return {(target.x - p.x) / t, (PhysicsCalculate::g / 2.f * t * t - p.y) / t, zSpeed};
         return launch;
     }
     if (launch.y > 8.f) {
-        const float t = 8.f / 9.8f + std::sqrt(std::fmax(2.f * (p.y + 64.f / 19.6f) / 9.8f, 0.f));
+        const float t = 8.f / PhysicsCalculate::g + std::sqrt(std::fmax(2.f * (p.y + 64.f / (2.f * PhysicsCalculate::g)) / PhysicsCalculate::g, 0.f));
         return {(target.x - p.x) / t, 8.f, (target.z - p.z) / t};
     }
     return launch;

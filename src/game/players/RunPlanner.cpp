@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/physics/PhysicsCalculate.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/PlayerAnimationControl.h"
 
@@ -87,7 +88,7 @@ float RunPlanner::ArrivalTime(const ArrivalInput& in) {
     } else if (in.overFarHalf) {
         t = SafeDiv(in.landing.z - P.z, V.z) + SafeDiv(in.zd - in.landing.z, V.z * in.bounceKeep);
     } else {
-        const float g = in.gravity > 1e-3f ? in.gravity : 9.8f;
+        const float g = in.gravity > 1e-3f ? in.gravity : PhysicsCalculate::g;
         float fall;
         if (V.y >= 0.f) {
             const float h = P.y + V.y * V.y / (2.f * g);

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/GameRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -45,10 +45,7 @@ constexpr float kFrame = 1.f / 60.f;
 void StartMatch(uint32_t seed) {
     eng::World::Instance().Clear();
     eng::ResetAllStatics();
-    eng::Random::InitState(seed);
-    eng::TickClock::SetSource([seed, n = int64_t{0}]() mutable {
-        return int64_t(seed) * 10'000'000 + int64_t(eng::Time::unscaledTime() * 1e7) + ++n;
-    });
+    app::UseDeterministicClock(seed);
     eng::RenderSystem::SetSuspended(true);
     eng::Log::SetEcho(false);
     game::RegisterGameContent();

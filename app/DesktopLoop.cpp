@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "app/AppLifecycle.h"
 #include "app/FrameStep.h"
+#include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInput.h"
@@ -34,25 +36,36 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
     // the same however fast the machine draws.
     const bool fixedFrame = !options.inputFile.empty();
     bool running = true;
+    auto ending = [&] {
+        return !running || eng::Application::quitRequested || StopSignalReceived() || limitReached();
+    };
     int status = 0;
-    while (running && !eng::Application::quitRequested && !limitReached()) {
+    while (!ending()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
+            AppLifecycle::OnSdlEvent(event);
             int windowW = 0, windowH = 0;
             SDL_GetWindowSize(eng::GlDevice::window(), &windowW, &windowH);
             eng::SdlInput::Feed(event, windowW, windowH);
             if (event.type == SDL_WINDOWEVENT) eng::GlDevice::RefreshSize();
         }
+        if (AppLifecycle::inBackground()) {
+            // As on a phone, a game in the background runs no frames; its
+            // clock takes up again where it stopped.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         const float dt = fixedFrame ? kFixedFrame : static_cast<float>((now - last) / frequency);
         last = now;
         StepFrame(dt);
-        const bool lastFrame = !running || eng::Application::quitRequested || limitReached();
-        if (lastFrame && !options.screenshotFile.empty() && !eng::Screenshot::Capture(options.screenshotFile))
+        if (ending() && !options.screenshotFile.empty() && !eng::Screenshot::Capture(options.screenshotFile))
             status = 1;
         eng::GlDevice::Present();
     }
+    if (!AppLifecycle::EndSession()) status = 1;
     world.Clear();
     eng::GlDevice::Close();
     SDL_Quit();

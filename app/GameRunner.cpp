@@ -4,9 +4,11 @@
 
 #include <cstdio>
 
+#include "app/AppLifecycle.h"
 #include "app/DataDirectory.h"
 #include "app/DesktopLoop.h"
 #include "app/FrameStep.h"
+#include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -61,7 +63,7 @@ int RunHeadless(const AppOptions& options) {
     };
     eng::World::Instance().LoadSceneNow(options.scene);
     bool drawn = false;
-    while (!eng::Application::quitRequested && !LimitReached(options)) {
+    while (!eng::Application::quitRequested && !StopSignalReceived() && !LimitReached(options)) {
         drawn = shoot && isLastFrame();
         eng::RenderSystem::SetSuspended(!drawn);
         StepFrame(kFixedFrame);
@@ -74,6 +76,9 @@ int RunHeadless(const AppOptions& options) {
         }
         if (!eng::Screenshot::Capture(options.screenshotFile)) status = 1;
         eng::RenderSystem::SetSuspended(false);
+    }
+    if (!AppLifecycle::EndSession()) status = 1;
+    if (shoot) {
         eng::World::Instance().Clear();
         eng::GlDevice::Close();
     }
@@ -96,6 +101,7 @@ int RunGame(const AppOptions& options) {
     // statics get them only from their reset).
     eng::ResetAllStatics();
     eng::Application::headless = options.headless;
+    InstallStopSignals();  // before SDL starts, so that it keeps ours
     eng::Application::dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::string error;
     if (!PrepareDataDirectory(eng::Application::dataDir, error)) {

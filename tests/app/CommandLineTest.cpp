@@ -5,30 +5,13 @@
 #include <fstream>
 
 #include "RunBaseline.h"
+#include "Scratch.h"
 
 namespace fs = std::filesystem;
 using test::RunBaseline;
+using test::Scratch;
 
 namespace {
-// A scratch directory per test, removed afterwards.
-class Scratch {
-public:
-    Scratch() : dir_(fs::path(testing::TempDir()) / ("baseline_cli_" + std::to_string(getpid()) + "_" + Name())) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Scratch() { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-        return Path(name);
-    }
-
-private:
-    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
-    fs::path dir_;
-};
-
 bool OneLine(const std::string& text) {
     return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
 }

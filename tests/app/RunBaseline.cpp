@@ -16,22 +16,25 @@ extern char** environ;
 
 namespace test {
 namespace {
+
 std::string Slurp(const std::string& path) {
     std::ifstream f(path);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
 }  // namespace
 
-RunResult RunBaseline(const std::vector<std::string>& args, double timeoutSeconds,
-                      const std::vector<std::string>& env) {
-    RunResult result;
+BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     const char* bin = std::getenv("BASELINE_BIN");
-    if (!bin) return result;
+    if (!bin) return;
     static int serial = 0;
     std::string base = "/tmp/baseline_app_test_" + std::to_string(getpid()) + "_" + std::to_string(serial++);
-    std::string outPath = base + ".out", errPath = base + ".err";
+    outPath_ = base + ".out";
+    errPath_ = base + ".err";
 
     std::vector<std::string> argStore{bin};
     argStore.insert(argStore.end(), args.begin(), args.end());
@@ -48,34 +51,68 @@ RunResult RunBaseline(const std::vector<std::string>& args, double timeoutSecond
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    start_ = Now();
     pid_t pid = 0;
-    auto start = std::chrono::steady_clock::now();
-    int rc = posix_spawn(&pid, bin, &actions, nullptr, argv.data(), envp.data());
+    if (posix_spawn(&pid, bin, &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return result;
+}
 
-    int wstatus = 0;
-    for (;;) {
-        pid_t done = waitpid(pid, &wstatus, WNOHANG);
-        if (done == pid) break;
-        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (elapsed > timeoutSeconds) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            wstatus = -1;
+BaselineProcess::~BaselineProcess() {
+    if (started() && !Exited()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &wstatus_, 0);
+    }
+    if (!outPath_.empty()) unlink(outPath_.c_str());
+    if (!errPath_.empty()) unlink(errPath_.c_str());
+}
+
+bool BaselineProcess::Exited() {
+    if (reaped_) return true;
+    const pid_t done = waitpid(pid_, &wstatus_, WNOHANG);
+    if (done == pid_ || done < 0) reaped_ = true;
+    return reaped_;
+}
+
+void BaselineProcess::Signal(int signal) {
+    if (started() && !Exited()) kill(pid_, signal);
+}
+
+bool BaselineProcess::WaitForErr(std::string_view text, double timeoutSeconds) {
+    const double until = Now() + timeoutSeconds;
+    while (started()) {
+        if (Slurp(errPath_).find(text) != std::string::npos) return true;
+        if (Exited() || Now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+RunResult BaselineProcess::Wait(double timeoutSeconds) {
+    RunResult result;
+    if (!started()) return result;
+    bool killed = false;
+    while (!Exited()) {
+        if (Now() - start_ > timeoutSeconds) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &wstatus_, 0);
+            reaped_ = true;
+            killed = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (wstatus != -1 && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-    result.out = Slurp(outPath);
-    result.err = Slurp(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
+    result.seconds = Now() - start_;
+    if (!killed && WIFEXITED(wstatus_)) result.status = WEXITSTATUS(wstatus_);
+    result.out = Slurp(outPath_);
+    result.err = Slurp(errPath_);
     return result;
+}
+
+RunResult RunBaseline(const std::vector<std::string>& args, double timeoutSeconds,
+                      const std::vector<std::string>& env) {
+    return BaselineProcess(args, env).Wait(timeoutSeconds);
 }
 
 }  // namespace test

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace test {
@@ -10,8 +12,34 @@ struct RunResult {
     double seconds = 0;
 };
 
-// Runs the real game binary (BASELINE_BIN) with `args`, killing it after
-// `timeoutSeconds`. `env` entries ("NAME=value") are added to the environment.
+// The real game binary (BASELINE_BIN) running with `args`; `env` entries
+// ("NAME=value") are added to the environment. Killed if still running when
+// the object goes.
+class BaselineProcess {
+public:
+    explicit BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+    ~BaselineProcess();
+    BaselineProcess(const BaselineProcess&) = delete;
+    BaselineProcess& operator=(const BaselineProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    void Signal(int signal);
+    // Waits until the game's standard error holds `text`; false when the game
+    // ended or `timeoutSeconds` passed first.
+    bool WaitForErr(std::string_view text, double timeoutSeconds);
+    // Waits for the end, killing the game after `timeoutSeconds`.
+    RunResult Wait(double timeoutSeconds);
+
+private:
+    bool Exited();
+    pid_t pid_ = -1;
+    int wstatus_ = 0;
+    bool reaped_ = false;
+    std::string outPath_, errPath_;
+    double start_ = 0;
+};
+
+// Runs the game to its end, killing it after `timeoutSeconds`.
 RunResult RunBaseline(const std::vector<std::string>& args, double timeoutSeconds = 60,
                       const std::vector<std::string>& env = {});
 

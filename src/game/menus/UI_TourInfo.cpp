@@ -173,11 +173,21 @@ void UI_TourInfo::OnClickPlay() {
             MenuLinks::OpenBuyCoin(MenuLinks::BUY_COIN_TOUR_INFO);
             return;
         }
-        GameData::savePlayerSumCoin(balance);
+        Enter(balance);
+    } else {
+        AddScoresAndCoins();
     }
     if (ctrl && ctrl->uiServeReady) ctrl->uiServeReady->Show();
     Hide();
+}
+
+// Entering is one change on disk: the entry points and the entered
+// tournament's record are set first, and the new balance's own flush carries
+// them with the fee, so a kill at any moment leaves the whole entry or none.
+void UI_TourInfo::Enter(int balance) {
     AddScoresAndCoins();
+    SaveCurrentMatchInfo();
+    GameData::savePlayerSumCoin(balance);
 }
 
 void UI_TourInfo::AddScoresAndCoins() {

@@ -66,6 +66,7 @@ public:
     static void ResetStatics();
 
 private:
+    void Enter(int balance);
     void ShowStage(int n);
     void ShowOpponent();
     void WriteCoins();

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "RunBaseline.h"
+#include "Scratch.h"
+#include "engine/core/Application.h"
+#include "engine/core/StaticReset.h"
+#include "engine/prefs/Prefs.h"
+#include "game/data/GameData.h"
+#include "game/match/GameRule.h"
+
+using test::BaselineProcess;
+using test::RunBaseline;
+using test::Scratch;
+
+namespace {
+
+// The store of a data directory, opened in this process the way the game opens it.
+class SavedDataIn {
+public:
+    explicit SavedDataIn(const std::string& dir) {
+        eng::ResetAllStatics();
+        eng::Application::dataDir = dir;
+        eng::Prefs::Open(eng::Prefs::DefaultPath());
+    }
+    ~SavedDataIn() {
+        game::GameData::Save();
+        eng::Prefs::Close();
+        eng::ResetAllStatics();
+    }
+    SavedDataIn(const SavedDataIn&) = delete;
+    SavedDataIn& operator=(const SavedDataIn&) = delete;
+};
+
+// A player who has done the course and chosen identity 12: the World Tour
+// opens on its list, and its first match is a real one.
+void SeedReturningPlayer(const std::string& dir) {
+    SavedDataIn data(dir);
+    game::GameData::saveHasTrainning(true);
+    game::GameData::saveHasChoosePlayer(1);
+    game::GameData::saveChooseWhichPlayer(12);
+}
+
+// Where the widgets are on the 800 x 480 screen, in pixels with y up.
+struct At {
+    int x, y;
+};
+constexpr At kSettings{308, 130}, kStore{492, 130}, kWorldTour{400, 215};
+constexpr At kMusicSwitch{530, 375}, kSettingsBack{230, 60};
+constexpr At kQuitButton{280, 160};                   // of the quit dialog the back key opens
+constexpr At kTourListNext{685, 45}, kTourPlay{690, 85}, kToss{400, 130};
+
+std::string Tap(double t, At at) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f down %d %d\n%.3f up %d %d\n", t, at.x, at.y, t + 0.05, at.x, at.y);
+    return text;
+}
+
+// Settings, music off, back to the main menu.
+const std::string kMusicOff = Tap(0.3, kSettings) + Tap(1.0, kMusicSwitch) + Tap(1.5, kSettingsBack);
+// World Tour, the first tournament of the list, its Play (the list is built
+// behind the loading overlay, which goes 2 s later).
+const std::string kToTheTourPlay = Tap(0.3, kWorldTour) + Tap(3.0, kTourListNext) + Tap(3.4, kTourPlay);
+
+struct Ending {
+    const char* name;
+    bool window;
+    std::string afterTheSetting;    // more of the player's script
+    int signal;                     // sent once the script has opened the store; 0: none
+    std::vector<std::string> args;  // more options
+};
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class ASettingChanged : public testing::TestWithParam<Ending> {};
+
+// The store's creator logs "1111" as it opens, after the setting is changed:
+// the signal then comes with the change in memory only.
+TEST_P(ASettingChanged, IsOnDiskAfterTheGameEnds) {
+    const Ending& ending = GetParam();
+    Scratch scratch;
+    const std::string data = scratch.Path("data");
+    std::vector<std::string> args{"--input", scratch.Write("in.txt", kMusicOff + ending.afterTheSetting),
+                                  "--data-dir", data};
+    if (!ending.window) args.push_back("--headless");
+    args.insert(args.end(), ending.args.begin(), ending.args.end());
+    BaselineProcess game(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.started());
+    if (ending.signal) {
+        ASSERT_TRUE(game.WaitForErr("1111", 60));
+        game.Signal(ending.signal);
+    }
+    auto r = game.Wait(60);
+    EXPECT_EQ(r.status, 0) << r.err;
+    SavedDataIn saved(data);
+    EXPECT_FALSE(game::GameData::readMusic());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ASettingChanged,
+    testing::Values(Ending{"quitDialog", true, std::string("2.0 key back\n").append(Tap(2.5, kQuitButton)), 0, {}},
+                    Ending{"sigtermToTheWindow", true, Tap(2.0, kStore), SIGTERM, {}},
+                    Ending{"sigintHeadless", false, Tap(2.0, kStore), SIGINT, {}},
+                    Ending{"endOfTheFrames", false, "", 0, {"--frames", "150"}}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// The score carried by a "point" event.
+struct Score {
+    int playerPoints, aiPoints, playerGames, aiGames, playerSets, aiSets;
+    int games() const { return playerGames + aiGames; }
+    int points() const { return playerPoints + aiPoints; }
+};
+
+std::vector<Score> Points(const std::string& eventsFile) {
+    static const std::regex kPoint(
+        R"("type":"point".*"player_points":(\d+),"ai_points":(\d+),"player_games":(\d+),"ai_games":(\d+),)"
+        R"("player_sets":(\d+),"ai_sets":(\d+))");
+    std::vector<Score> scores;
+    std::ifstream in(eventsFile);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (!std::regex_search(line, m, kPoint)) continue;
+        auto n = [&](int i) { return std::stoi(m[i]); };
+        scores.push_back({n(1), n(2), n(3), n(4), n(5), n(6)});
+    }
+    return scores;
+}
+
+// `after` is the score one point after `before`: a point more in the same
+// game, deuce again after an advantage, or a new game from love-all.
+bool OnePointLater(const Score& before, const Score& after) {
+    if (after.playerSets != before.playerSets || after.aiSets != before.aiSets) return false;
+    if (after.playerGames == before.playerGames && after.aiGames == before.aiGames)
+        return after.points() == before.points() + 1 ||
+               (after.playerPoints == after.aiPoints && after.points() + 1 == before.points());
+    return after.games() == before.games() + 1 && after.points() == 0;
+}
+
+// A World Tour match left when the run's time is up is resumed, through the
+// menus, at the score where it stopped.
+TEST(AWorldTourMatch, LeftByTheRunsEndResumesAtTheSameScore) {
+    Scratch scratch;
+    const std::string data = scratch.Path("data");
+    SeedReturningPlayer(data);
+    const std::string firstEvents = scratch.Path("first.jsonl"), againEvents = scratch.Path("again.jsonl");
+    auto first = RunBaseline({"--headless", "--autoplay", "--seed", "3", "--seconds", "100", "--data-dir", data,
+                              "--events", firstEvents, "--input",
+                              scratch.Write("first.txt", kToTheTourPlay + Tap(3.8, kToss))});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<Score> played = Points(firstEvents);
+    ASSERT_GE(played.size(), 2u);
+    ASSERT_GT(played.back().games(), played.front().games()) << "a game is won, so a new match would show";
+    {
+        SavedDataIn saved(data);
+        EXPECT_EQ(game::GameData::readWorldTourSaveState(0), 1);
+        EXPECT_EQ(game::GameData::readPlayerSumCoin(), 350000 - game::GameRule::WorldTourBuyIn[0]);
+    }
+
+    auto again = RunBaseline({"--headless", "--autoplay", "--seed", "4", "--seconds", "60", "--data-dir", data,
+                              "--events", againEvents, "--input", scratch.Write("again.txt", kToTheTourPlay)});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::vector<Score> resumed = Points(againEvents);
+    ASSERT_FALSE(resumed.empty());
+    const Score& last = played.back();
+    const Score& next = resumed.front();
+    EXPECT_TRUE(OnePointLater(last, next))
+        << "stopped at games " << last.playerGames << "-" << last.aiGames << " points " << last.playerPoints << "-"
+        << last.aiPoints << ", went on at games " << next.playerGames << "-" << next.aiGames << " points "
+        << next.playerPoints << "-" << next.aiPoints;
+    SavedDataIn saved(data);
+    EXPECT_EQ(game::GameData::readPlayerSumCoin(), 350000 - game::GameRule::WorldTourBuyIn[0]) << "no second fee";
+}
+
+// What one tournament entry leaves on disk.
+struct Entry {
+    int coins, saveState, points;
+    bool operator==(const Entry&) const = default;
+};
+
+Entry EntryOnDisk(const std::string& dir) {
+    SavedDataIn saved(dir);
+    const auto& scores = game::GameData::readAICurrentScores();
+    return {game::GameData::readPlayerSumCoin(), game::GameData::readWorldTourSaveState(0),
+            std::accumulate(scores.begin(), scores.end(), 0)};
+}
+
+// Killed at any moment around Play on the round screen, the game leaves the
+// whole entry (fee, entrants' points, the entered tournament) or none of it.
+TEST(ATournamentEntry, KilledAnywhereLeavesAllOrNothing) {
+    Scratch scratch;
+    const std::string input = scratch.Write("in.txt", kToTheTourPlay);
+    const std::vector<std::string> run{"--headless", "--seconds", "6", "--input", input};
+    auto runIn = [&](const std::string& dir) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), {"--data-dir", dir});
+        return args;
+    };
+
+    const std::string fresh = scratch.Path("fresh");
+    SeedReturningPlayer(fresh);
+    const Entry none = EntryOnDisk(fresh);
+    const std::string whole = scratch.Path("whole");
+    SeedReturningPlayer(whole);
+    auto full = RunBaseline(runIn(whole));
+    ASSERT_EQ(full.status, 0) << full.err;
+    const Entry all = EntryOnDisk(whole);
+    ASSERT_EQ(all.coins, none.coins - game::GameRule::WorldTourBuyIn[0]);
+    ASSERT_EQ(all.saveState, 0);
+    ASSERT_EQ(all.points, none.points + 16 * game::GameRule::scoresWTSixteenPlace);
+
+    // Kills spread over the run's wall time, from start-up to just past its end.
+    constexpr int kKills = 10;
+    for (int i = 0; i < kKills; ++i) {
+        const std::string dir = scratch.Path("kill" + std::to_string(i));
+        SeedReturningPlayer(dir);
+        {
+            BaselineProcess game(runIn(dir), {"SDL_AUDIODRIVER=dummy"});
+            ASSERT_TRUE(game.started());
+            const double at = full.seconds * (0.3 + 0.8 * i / (kKills - 1));
+            game.WaitForErr("never printed", at);
+            game.Signal(SIGKILL);
+            game.Wait(30);
+        }
+        const Entry left = EntryOnDisk(dir);
+        EXPECT_TRUE(left == none || left == all)
+            << "kill " << i << ": coins " << left.coins << ", save state " << left.saveState << ", points "
+            << left.points;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "app/AppLifecycle.h"
 #include "app/DesktopLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/GlDevice.h"
 
 namespace {
 
@@ -80,3 +84,78 @@ TEST(DesktopLoop, ASceneThatReadsTheBackKeyKeepsTheWindowOpen) {
     EXPECT_EQ(run.frames, 120);
     EXPECT_EQ(g_backPresses, 1);
 }
+
+namespace {
+
+// Each pause call a scene component hears, with the frame it came at.
+struct PauseCall {
+    bool paused;
+    int64_t frame;
+    bool operator==(const PauseCall&) const = default;
+};
+std::vector<PauseCall> g_pauses;
+struct PauseListener : eng::Component {
+    void OnApplicationPause(bool paused) override { g_pauses.push_back({paused, eng::Time::frameCount()}); }
+};
+
+SDL_Event Lifecycle(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_WINDOWEVENT) {
+        e.window.event = windowEvent;
+        e.window.windowID = SDL_GetWindowID(eng::GlDevice::window());
+    }
+    return e;
+}
+
+struct AwayAndBack {
+    const char* name;
+    std::vector<SDL_Event> away, back;
+};
+void PrintTo(const AwayAndBack& a, std::ostream* os) { *os << a.name; }
+
+class TheWindowGoesAway : public testing::TestWithParam<AwayAndBack> {};
+
+// Sent away after frame 3 and brought back a few idle polls later, in a run
+// of 10 frames: one pause each way, no frame while away, and the end of the
+// run pauses once more.
+TEST_P(TheWindowGoesAway, PausesOnceEachWayAndRunsNoFramesMeanwhile) {
+    eng::World::Instance().RegisterScene("lifecycle_test",
+                                         [] { eng::GameObject::Create("hud")->AddComponent<PauseListener>(); });
+    g_pauses.clear();
+    app::AppOptions options;
+    options.scene = "lifecycle_test";
+    options.width = 320;
+    options.height = 240;
+    bool sentAway = false, sentBack = false;
+    int idlePolls = 0;
+    int status = app::RunDesktop(options, [&] {
+        auto push = [](std::vector<SDL_Event> events) {
+            for (SDL_Event& e : events) SDL_PushEvent(&e);
+        };
+        if (!sentAway && eng::Time::frameCount() == 3) {
+            push(GetParam().away);
+            sentAway = true;
+        } else if (sentAway && !sentBack && app::AppLifecycle::inBackground() && ++idlePolls == 3) {
+            push(GetParam().back);
+            sentBack = true;
+        }
+        return eng::Time::frameCount() >= 10;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(g_pauses, (std::vector<PauseCall>{{true, 3}, {false, 3}, {true, 10}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, TheWindowGoesAway,
+    testing::Values(AwayAndBack{"minimisedAndHidden",
+                                {Lifecycle(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED),
+                                 Lifecycle(SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN)},
+                                {Lifecycle(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN),
+                                 Lifecycle(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED)}},
+                    AwayAndBack{"phoneBackground",
+                                {Lifecycle(SDL_APP_WILLENTERBACKGROUND), Lifecycle(SDL_APP_DIDENTERBACKGROUND)},
+                                {Lifecycle(SDL_APP_WILLENTERFOREGROUND), Lifecycle(SDL_APP_DIDENTERFOREGROUND)}}),
+    [](const testing::TestParamInfo<AwayAndBack>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -149,7 +149,7 @@ TEST(AWorldTourMatch, LeftByTheRunsEndResumesAtTheSameScore) {
     const std::string data = scratch.Path("data");
     SeedReturningPlayer(data);
     const std::string firstEvents = scratch.Path("first.jsonl"), againEvents = scratch.Path("again.jsonl");
-    auto first = RunBaseline({"--headless", "--autoplay", "--seed", "3", "--seconds", "100", "--data-dir", data,
+    auto first = RunBaseline({"--headless", "--autoplay", "--seed", "3", "--seconds", "120", "--data-dir", data,
                               "--events", firstEvents, "--input",
                               scratch.Write("first.txt", kToTheTourPlay + Tap(3.8, kToss))});
     ASSERT_EQ(first.status, 0) << first.err;
@@ -162,7 +162,7 @@ TEST(AWorldTourMatch, LeftByTheRunsEndResumesAtTheSameScore) {
         EXPECT_EQ(game::GameData::readPlayerSumCoin(), 350000 - game::GameRule::WorldTourBuyIn[0]);
     }
 
-    auto again = RunBaseline({"--headless", "--autoplay", "--seed", "4", "--seconds", "60", "--data-dir", data,
+    auto again = RunBaseline({"--headless", "--autoplay", "--seed", "4", "--seconds", "90", "--data-dir", data,
                               "--events", againEvents, "--input", scratch.Write("again.txt", kToTheTourPlay)});
     ASSERT_EQ(again.status, 0) << again.err;
     const std::vector<Score> resumed = Points(againEvents);

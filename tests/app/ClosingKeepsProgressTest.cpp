@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "RunBaseline.h"
 #include "Scratch.h"
+#include "e2e/MatchEventRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
@@ -54,7 +54,7 @@ struct At {
 };
 constexpr At kSettings{308, 130}, kStore{492, 130}, kWorldTour{400, 215};
 constexpr At kMusicSwitch{530, 375}, kSettingsBack{230, 60};
-constexpr At kQuitButton{280, 160};                   // of the quit dialog the back key opens
+constexpr At kQuitButton{280, 160};  // of the quit dialog the back key opens
 constexpr At kTourListNext{685, 45}, kTourPlay{690, 85}, kToss{400, 130};
 
 std::string Tap(double t, At at) {
@@ -118,16 +118,14 @@ struct Score {
 };
 
 std::vector<Score> Points(const std::string& eventsFile) {
-    static const std::regex kPoint(
-        R"("type":"point".*"player_points":(\d+),"ai_points":(\d+),"player_games":(\d+),"ai_games":(\d+),)"
-        R"("player_sets":(\d+),"ai_sets":(\d+))");
+    using test::MatchEventRecorder;
     std::vector<Score> scores;
     std::ifstream in(eventsFile);
-    std::smatch m;
     for (std::string line; std::getline(in, line);) {
-        if (!std::regex_search(line, m, kPoint)) continue;
-        auto n = [&](int i) { return std::stoi(m[i]); };
-        scores.push_back({n(1), n(2), n(3), n(4), n(5), n(6)});
+        if (MatchEventRecorder::Str(line, "type") != "point") continue;
+        auto n = [&](const char* key) { return static_cast<int>(MatchEventRecorder::Num(line, key)); };
+        scores.push_back({n("player_points"), n("ai_points"), n("player_games"), n("ai_games"), n("player_sets"),
+                          n("ai_sets")});
     }
     return scores;
 }

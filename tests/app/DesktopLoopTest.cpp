@@ -22,6 +22,17 @@ struct BackKeyUser : eng::Component {
     void Update() override { g_backPresses += eng::Input::GetKeyDown(eng::KeyCode::Escape); }
 };
 
+// Each pause call a scene component hears, with the frame it came at.
+struct PauseCall {
+    bool paused;
+    int64_t frame;
+    bool operator==(const PauseCall&) const = default;
+};
+std::vector<PauseCall> g_pauses;
+struct PauseListener : eng::Component {
+    void OnApplicationPause(bool paused) override { g_pauses.push_back({paused, eng::Time::frameCount()}); }
+};
+
 SDL_Event EscapeDown() {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -43,7 +54,9 @@ struct LoopRun {
 // own event after the third frame; at most 120 frames.
 LoopRun RunWindowAndPush(const SDL_Event& event, bool sceneUsesBackKey) {
     eng::World::Instance().RegisterScene("desktop_loop_test", [sceneUsesBackKey] {
-        if (sceneUsesBackKey) eng::GameObject::Create("menu")->AddComponent<BackKeyUser>();
+        eng::GameObject* menu = eng::GameObject::Create("menu");
+        menu->AddComponent<PauseListener>();
+        if (sceneUsesBackKey) menu->AddComponent<BackKeyUser>();
     });
     app::AppOptions options;
     options.scene = "desktop_loop_test";
@@ -51,6 +64,7 @@ LoopRun RunWindowAndPush(const SDL_Event& event, bool sceneUsesBackKey) {
     options.height = 240;
     bool pushed = false;
     g_backPresses = 0;
+    g_pauses.clear();
     int status = app::RunDesktop(options, [&] {
         if (eng::Time::frameCount() == 3 && !pushed) {
             SDL_Event copy = event;
@@ -72,10 +86,12 @@ TEST(DesktopLoop, EscapeClosesTheWindowWhenTheSceneIgnoresIt) {
     EXPECT_LE(run.frames, 6);
 }
 
+// As every ending does, it first sends the scene to the background.
 TEST(DesktopLoop, TheCloseButtonClosesTheWindow) {
     LoopRun run = RunWindowAndPush(WindowClose(), true);
     EXPECT_EQ(run.status, 0);
     EXPECT_LE(run.frames, 6);
+    EXPECT_EQ(g_pauses, (std::vector<PauseCall>{{true, run.frames}}));
 }
 
 TEST(DesktopLoop, ASceneThatReadsTheBackKeyKeepsTheWindowOpen) {
@@ -86,17 +102,6 @@ TEST(DesktopLoop, ASceneThatReadsTheBackKeyKeepsTheWindowOpen) {
 }
 
 namespace {
-
-// Each pause call a scene component hears, with the frame it came at.
-struct PauseCall {
-    bool paused;
-    int64_t frame;
-    bool operator==(const PauseCall&) const = default;
-};
-std::vector<PauseCall> g_pauses;
-struct PauseListener : eng::Component {
-    void OnApplicationPause(bool paused) override { g_pauses.push_back({paused, eng::Time::frameCount()}); }
-};
 
 SDL_Event Lifecycle(Uint32 type, Uint8 windowEvent = 0) {
     SDL_Event e{};

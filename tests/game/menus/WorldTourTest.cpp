@@ -273,6 +273,36 @@ TEST_P(LeaveTour, AnswersOfTheDialog) {
     EXPECT_EQ(Shown(root + "ServeReady/CoinStage/Coin"), !c.roundScreen);
 }
 
+// A touch the system takes away (a gesture over the screen) clicks no button:
+// neither the dialog's legacy Yes nor the pre-match screen's Leave.
+TEST_F(WorldTour, ACancelledTouchIsNeverAClick) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    const auto cancelAt = [](glm::vec2 at) {
+        eng::Input::FeedPointerDown(eng::Input::kMousePointer, at);
+        test::RunFrames(1);
+        eng::Input::FeedPointerCancel(eng::Input::kMousePointer);
+        test::RunFrames(2);
+    };
+    ASSERT_TRUE(Tap(root + "ServeReady/Leave"));
+    const int points = TotalPoints();
+    cancelAt({320.f, 201.6f});  // over Yes
+    EXPECT_EQ(TotalPoints(), points);
+    ASSERT_TRUE(Shown(root + "CancelWorldTour"));
+    eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+    test::RunFrames(2);
+    ASSERT_FALSE(Shown(root + "CancelWorldTour"));
+
+    eng::GameObject* leave = eng::World::Instance().Find(root + "ServeReady/Leave");
+    ASSERT_NE(leave, nullptr);
+    const eng::Rect r = leave->GetComponent<eng::UiGraphic>()->ScreenRect();
+    cancelAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    EXPECT_FALSE(Shown(root + "CancelWorldTour"));
+    EXPECT_TRUE(Shown(root + "ServeReady/Toss"));
+}
+
 struct LeaveRoundCase {
     const char* name;
     int round;     // the 1000 event's round counter when the player leaves

@@ -32,12 +32,12 @@ void SelectPlayerItem::ShowPicture() {
 }
 
 SelectPlayerItem* SelectPlayerItem::Build(eng::GameObject* parent, int index, glm::vec2 at) {
-    eng::UiImage* face = MenuLook::Panel(parent, "Card" + std::to_string(index), at, {240.f, 300.f});
+    eng::UiImage* face = MenuLook::Panel(parent, "Card" + std::to_string(index), at, kSize);
     eng::GameObject* o = &face->gameObject();
     auto* card = o->AddComponent<SelectPlayerItem>();
     card->playerPicture = MenuLook::Picture(o, "Picture", {0.f, 70.f}, {128.f, 128.f}, nullptr);
-    card->playerName = MenuLook::Label(o, "Name", "", {0.f, -20.f}, {220.f, 34.f}, 26.f);
-    card->ratings = MenuLook::Label(o, "Ratings", "", {0.f, -95.f}, {220.f, 110.f}, 18.f);
+    card->playerName = MenuLook::Label(o, "Name", "", {0.f, -20.f}, {kSize.x - 10.f, 34.f}, 26.f);
+    card->ratings = MenuLook::Label(o, "Ratings", "", {0.f, -95.f}, {kSize.x - 10.f, 110.f}, 18.f);
     return card;
 }
 

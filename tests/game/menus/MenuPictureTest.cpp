@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/render/GlDevice.h"
 #include "engine/render/Screenshot.h"
+#include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
 
 namespace game {
@@ -33,18 +35,25 @@ protected:
             for (int x = x0; x < x1; ++x) n += At(x, y).r > 200 && At(x, y).g > 200 && At(x, y).b > 200 ? 1 : 0;
         return n;
     }
+    // Reads the frame back, and writes it as `name`.png where BASELINE_PICTURES names a folder.
+    void Grab(const std::string& name) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, 800);
+        ASSERT_EQ(h, 480);
+        if (const char* dir = std::getenv("BASELINE_PICTURES"))
+            eng::Screenshot::WritePng(std::string(dir) + "/" + name + ".png", w, h, pixels);
+    }
+    static bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance = 12) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
     std::vector<uint8_t> pixels;
 };
 
 TEST_F(MenuPicture, MainMenuShowsItsPanelsButtonsAndTitle) {
     OpenMenu();
     test::RunFrames(3);
-    int w = 0, h = 0;
-    ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
-    ASSERT_EQ(w, 800);
-    ASSERT_EQ(h, 480);
-    if (const char* dir = std::getenv("BASELINE_PICTURES"))
-        eng::Screenshot::WritePng(std::string(dir) + "/main_menu.png", w, h, pixels);
+    Grab("main_menu");
 
     // The Quick Play button's face, beside its label: the accent colour.
     const glm::ivec3 face = At(232, 300);
@@ -64,6 +73,29 @@ TEST_F(MenuPicture, MainMenuShowsItsPanelsButtonsAndTitle) {
     EXPECT_GT(Lit(250, 370, 550, 440), 400);
     EXPECT_GT(Lit(330, 285, 470, 315), 60);
     EXPECT_EQ(Lit(20, 200, 180, 280), 0);  // nothing white on the bare backdrop
+}
+
+// The opponent picker: the card in front stands in the highlight frame, with
+// the arrows in the gaps on both sides, clear of the cards.
+TEST_F(MenuPicture, OpponentPickerFramesTheCardInFrontBetweenTheArrows) {
+    GameData::saveHasChoosePlayer(1);
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/QuickPlay"));
+    test::RunSeconds(2.8);
+    ASSERT_TRUE(Tap("UI_Control/SelectPlayerCreator/SelectPlayer/Right"));
+    test::RunFrames(2);
+    Grab("opponent_picker");
+    const glm::ivec3 highlight{250, 215, 80};
+    EXPECT_TRUE(Near(At(400 - 105, 240), highlight, 20)) << "left edge of the frame";
+    EXPECT_TRUE(Near(At(400 + 105, 240), highlight, 20)) << "right edge of the frame";
+    EXPECT_TRUE(Near(At(400, 240 + 155), highlight, 20)) << "top edge of the frame";
+    const glm::ivec3 accent{245, 140, 31};
+    EXPECT_TRUE(Near(At(400 - 140, 240 - 40), accent)) << "the left arrow";
+    EXPECT_TRUE(Near(At(400 + 140, 240 - 40), accent)) << "the right arrow";
+    // Between an arrow and the side card: neither arrow nor frame.
+    EXPECT_FALSE(Near(At(400 + 175, 240), accent, 40));
+    EXPECT_FALSE(Near(At(400 + 175, 240), highlight, 40));
 }
 
 }  // namespace

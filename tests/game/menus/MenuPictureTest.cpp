@@ -6,6 +6,8 @@
 
 #include "engine/render/GlDevice.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
 
@@ -96,6 +98,30 @@ TEST_F(MenuPicture, OpponentPickerFramesTheCardInFrontBetweenTheArrows) {
     // Between an arrow and the side card: neither arrow nor frame.
     EXPECT_FALSE(Near(At(400 + 175, 240), accent, 40));
     EXPECT_FALSE(Near(At(400 + 175, 240), highlight, 40));
+}
+
+// The player picker's highlighted card: a gold frame round a dark face, so
+// its white name can be read.
+TEST_F(MenuPicture, PlayerPickerHighlightKeepsTheNameReadable) {
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/QuickPlay"));
+    test::RunSeconds(2.8);
+    const std::string card = "UI_Control/ChoosePlayerCreator/ChoosePlayer(Clone)/PlayerList/Items/Card0";
+    eng::GameObject* o = eng::World::Instance().Find(card);
+    eng::GameObject* name = eng::World::Instance().Find(card + "/Name");
+    ASSERT_TRUE(o && name);
+    test::RunFrames(1);
+    Grab("player_picker");
+    const eng::Rect r = o->GetComponent<eng::UiGraphic>()->ScreenRect();
+    const eng::Rect n = name->GetComponent<eng::UiText>()->ScreenRect();
+    const int cy = static_cast<int>(r.y + r.height * 0.5f);
+    EXPECT_TRUE(Near(At(static_cast<int>(r.x) + 1, cy), {250, 215, 80}, 25)) << "the gold frame";
+    const glm::ivec3 face = At(static_cast<int>(r.x) + 8, cy);  // inside the frame, beside the portrait
+    EXPECT_LT(face.r + face.g + face.b, 200) << "a dark face behind the name";
+    EXPECT_GT(Lit(static_cast<int>(n.x), static_cast<int>(n.y), static_cast<int>(n.xMax()), static_cast<int>(n.yMax())),
+              15)
+        << "the white name";
 }
 
 }  // namespace

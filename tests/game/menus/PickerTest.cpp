@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
+#include "game/menus/SelectPlayerItem.h"
 #include "game/menus/SelectPlayerItemList.h"
 #include "game/menus/UI_ChoosePlayer.h"
 #include "game/menus/UI_ChoosePlayerList.h"
@@ -33,6 +34,30 @@ TEST_P(OpponentStrip, OffersEveryoneButThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, OpponentStrip, testing::Values(0, 17, 30, 31));
+
+struct StrengthCase {
+    int identity;
+    const char* first;  // the first line of the card's ratings
+};
+
+class OpponentCardStrength : public testing::TestWithParam<StrengthCase> {};
+
+// The card words the opponent's strength order apart from the ranking place
+// that the round screen calls "Rank:".
+TEST_P(OpponentCardStrength, NamesTheStrengthOrder) {
+    eng::GameObject* grid = eng::GameObject::Create("Grid");
+    SelectPlayerItem* card = SelectPlayerItem::Build(grid, 0, {0.f, 0.f});
+    card->SetPlayer(GetParam().identity, true);
+    const std::string& text = card->ratings->text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, OpponentCardStrength,
+                         testing::Values(StrengthCase{0, "Strongest player"}, StrengthCase{1, "2nd strongest"},
+                                         StrengthCase{2, "3rd strongest"}, StrengthCase{3, "4th strongest"},
+                                         StrengthCase{10, "11th strongest"}, StrengthCase{11, "12th strongest"},
+                                         StrengthCase{12, "13th strongest"}, StrengthCase{20, "21st strongest"},
+                                         StrengthCase{22, "23rd strongest"}, StrengthCase{31, "32nd strongest"}));
 
 using Pickers = test::MenuTapDriver;
 

@@ -124,5 +124,52 @@ TEST_F(MenuPicture, PlayerPickerHighlightKeepsTheNameReadable) {
         << "the white name";
 }
 
+// The World Tour list: each card shows its own court (a clay court red, a
+// grass court green, a hard court in its scheme) with white lines, the cup of
+// its kind, gold where it was won, and the labelled entry fee.
+TEST_F(MenuPicture, TourListCardsShowTheirCourtCupAndFee) {
+    GameData::saveHasChoosePlayer(1);
+    RankingData::PerTournament open{};
+    open.fill(-1);
+    GameData::SaveWorldTourLock(open);
+    GameData::saveWorldTourMode(4);  // the window shows tournaments 4 to 7
+    GameData::saveWorldTourWinChampion(5);
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/WorldTour"));
+    test::RunSeconds(2.8);
+    Grab("tour_list");
+    const std::string cards = "UI_Control/SetCreator/ChooseSet/ChooseSetList/Set";
+    const auto rectOf = [&](int card, const char* part) {
+        eng::GameObject* o = eng::World::Instance().Find(cards + std::to_string(card) + "/" + part);
+        return o ? o->GetComponent<eng::UiGraphic>()->ScreenRect() : eng::Rect{};
+    };
+    const auto middle = [&](const eng::Rect& r, float up) {
+        return At(static_cast<int>(r.x + r.width * 0.5f), static_cast<int>(r.y + r.height * up));
+    };
+    const auto lit = [&](const eng::Rect& r) {
+        return Lit(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.xMax()), static_cast<int>(r.yMax()));
+    };
+    for (int card = 4; card <= 7; ++card) {
+        const eng::Rect ground = rectOf(card, "Ground");
+        ASSERT_GT(ground.width, 0.f) << card;
+        // The court inside its lines, between the service line and the net.
+        const glm::ivec3 court = At(static_cast<int>(ground.x + ground.width * 0.4f),
+                                    static_cast<int>(ground.y + ground.height * 0.6f));
+        if (card == 7)
+            EXPECT_GT(court.g, court.r + 40) << "the grass court";
+        else
+            EXPECT_TRUE(court.r > 150 && court.g < 120 && court.b < 90) << "the clay court of card " << card;
+        EXPECT_GT(lit(ground), 200) << "white lines on card " << card;
+        // The cup's bowl: gold on the won tournament, silver elsewhere.
+        const glm::ivec3 cup = middle(rectOf(card, "Cup"), 0.62f);
+        if (card == 5)
+            EXPECT_GT(cup.r, cup.b + 100) << "the won cup";
+        else
+            EXPECT_TRUE(cup.r > 120 && std::abs(cup.r - cup.b) < 40) << "the silver cup of card " << card;
+        EXPECT_GT(lit(rectOf(card, "PrizeCostName")), 20) << "the fee's label on card " << card;
+    }
+}
+
 }  // namespace
 }  // namespace game

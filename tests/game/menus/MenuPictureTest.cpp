@@ -171,5 +171,38 @@ TEST_F(MenuPicture, TourListCardsShowTheirCourtCupAndFee) {
     }
 }
 
+// The round screen of an entered tournament: its cup, and the entry fee
+// labelled beside the coin icon until it is paid.
+TEST_F(MenuPicture, RoundScreenShowsTheCupAndTheLabelledFee) {
+    GameData::saveHasChoosePlayer(1);
+    GameData::saveChooseWhichPlayer(12);
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/WorldTour"));
+    test::RunSeconds(2.8);
+    ASSERT_TRUE(Tap("UI_Control/SetCreator/ChooseSet/Next"));
+    test::RunFrames(2);
+    Grab("round_screen");
+    const std::string info = "UI_Control/WorldTour/TourInfo/";
+    const auto rectOf = [&](const std::string& part) {
+        eng::GameObject* o = eng::World::Instance().Find(info + part);
+        return o ? o->GetComponent<eng::UiGraphic>()->ScreenRect() : eng::Rect{};
+    };
+    const eng::Rect cup = rectOf("Cup");
+    ASSERT_GT(cup.width, 0.f);
+    const glm::ivec3 bowl = At(static_cast<int>(cup.x + cup.width * 0.5f), static_cast<int>(cup.y + cup.height * 0.62f));
+    EXPECT_TRUE(bowl.r > 120 && std::abs(bowl.r - bowl.b) < 40) << "the silver cup of a 1000 event";
+    const eng::Rect icon = rectOf("CoinIcon");
+    EXPECT_TRUE(Near(At(static_cast<int>(icon.x + icon.width * 0.5f), static_cast<int>(icon.y + icon.height * 0.5f)),
+                     {250, 215, 80}, 25))
+        << "the fee's coin icon";
+    for (const char* label : {"PrizeName", "CostCoinName", "Prize", "CostCoin"}) {
+        const eng::Rect r = rectOf(label);
+        EXPECT_GT(Lit(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.xMax()), static_cast<int>(r.yMax())),
+                  20)
+            << label;
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -27,8 +27,8 @@ TEST_F(MenuQuickPlay, TapsThroughToTheMatch) {
     ASSERT_TRUE(Tap(picker + "Next"));
     test::RunSeconds(3.0);
     const std::string opponents = root + "SelectPlayerCreator/SelectPlayer/";
-    ASSERT_TRUE(Tap(opponents + "Right"));  // at the first card: nothing moves
-    ASSERT_TRUE(Tap(opponents + "Left"));
+    ASSERT_TRUE(Tap(opponents + "Left"));  // at the first card: nothing moves
+    ASSERT_TRUE(Tap(opponents + "Right"));
     test::RunFrames(2);
     ASSERT_TRUE(Tap(opponents + "Next"));
     const std::string court = root + "QuickPlay/SelectGround/";

@@ -5,6 +5,7 @@
 #include "game/content/court/CourtPrefabs.h"
 #include "game/content/court/MatchCourt.h"
 #include "game/content/textures/CatalogueTextures.h"
+#include "game/content/textures/TourTextures.h"
 #include "game/match/HardcourtScene.h"
 #include "game/match/MatchSceneAssembly.h"
 #include "game/match/RallyHooks.h"
@@ -19,6 +20,7 @@ namespace game {
 
 void RegisterGameContent() {
     RegisterCatalogueTextures();
+    RegisterTourTextures();
     CharacterModel::RegisterPrefabs();
     HardcourtScene::Register();
     CourtPrefabs::Register();

@@ -58,8 +58,9 @@ void MyButton::Press(glm::vec2 at) {
 
 void MyButton::Drag(glm::vec2 at) { SetState(isTouchEnter && IsPosIn(at.x, at.y, renderCamera) ? ACTIVED : NORMAL); }
 
-void MyButton::Release(glm::vec2 at) {
-    if (isTouchEnter && IsPosIn(at.x, at.y, renderCamera)) isClicked = true;
+void MyButton::Release(glm::vec2 at, bool lifted) {
+    // A touch the system takes away (a gesture, a call) is never a click.
+    if (lifted && isTouchEnter && IsPosIn(at.x, at.y, renderCamera)) isClicked = true;
     SetState(NORMAL);
     isTouchEnter = false;
 }
@@ -68,8 +69,8 @@ void MyButton::touchBehaviour(const eng::Touch& touch) {
     switch (touch.phase) {
         case eng::TouchPhase::Began: Press(touch.position); break;
         case eng::TouchPhase::Moved: Drag(touch.position); break;
-        case eng::TouchPhase::Ended:
-        case eng::TouchPhase::Canceled: Release(touch.position); break;
+        case eng::TouchPhase::Ended: Release(touch.position, true); break;
+        case eng::TouchPhase::Canceled: Release(touch.position, false); break;
         case eng::TouchPhase::Stationary: break;
     }
 }
@@ -84,7 +85,7 @@ void MyButton::updateWindowsInput() {
     else if (eng::Input::GetMouseButton(0))
         Drag(at);
     else if (eng::Input::GetMouseButtonUp(0))
-        Release(at);
+        Release(at, true);
 }
 
 bool MyButton::IsPosIn(float x, float y, const eng::Camera* camera) const {

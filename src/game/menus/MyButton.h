@@ -76,7 +76,7 @@ private:
     void PlayPressSounds() const;
     void Press(glm::vec2 at);
     void Drag(glm::vec2 at);
-    void Release(glm::vec2 at);
+    void Release(glm::vec2 at, bool lifted);
 };
 
 }  // namespace game

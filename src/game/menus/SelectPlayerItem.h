@@ -14,6 +14,9 @@ namespace game {
 // One card of the opponent strip: portrait, name and ratings.
 class SelectPlayerItem : public eng::Component {
 public:
+    // Narrower than the strip's step, so the arrows fit between the cards.
+    static constexpr glm::vec2 kSize{200.f, 300.f};
+
     eng::UiImage* playerPicture = nullptr;
     eng::UiText* playerName = nullptr;
     eng::UiText* ratings = nullptr;

@@ -89,10 +89,13 @@ void SelectPlayerItemList::Update() {
 SelectPlayerItemList* SelectPlayerItemList::Build(eng::GameObject* parent) {
     eng::GameObject* o = MenuLook::Group(parent, "PlayerItemList");
     auto* list = o->AddComponent<SelectPlayerItemList>();
-    list->uiGrid = MenuLook::Group(o, "Grid", {0.f, 10.f});
-    MenuLook::Panel(o, "YouPanel", {-300.f, 135.f}, {150.f, 70.f}, MenuLook::kPanelLight);
-    list->youTexture = MenuLook::Picture(o, "You", {-340.f, 135.f}, {56.f, 56.f}, nullptr);
-    MenuLook::Label(o, "YouText", "You", {-280.f, 135.f}, {80.f, 40.f}, 24.f);
+    // The card in front, the one Next takes, stands in a frame of the highlight colour.
+    MenuLook::Panel(o, "Chosen", {0.f, 0.f}, SelectPlayerItem::kSize + glm::vec2(16.f), MenuLook::kHighlight);
+    list->uiGrid = MenuLook::Group(o, "Grid");
+    // The player's own badge sits in the corner above the strip, clear of every card.
+    MenuLook::Panel(o, "YouPanel", {-305.f, 205.f}, {170.f, 56.f}, MenuLook::kPanelLight);
+    list->youTexture = MenuLook::Picture(o, "You", {-355.f, 205.f}, {44.f, 44.f}, nullptr);
+    MenuLook::Label(o, "YouText", "You", {-285.f, 205.f}, {90.f, 40.f}, 24.f);
     return list;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/GuiText.h"
 #include "engine/ui/GuiTexture.h"
 #include "engine/ui/UiImage.h"
+#include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/match/GlobalDefine.h"
 #include "game/menus/GUITestureScale.h"
@@ -21,6 +22,20 @@
 namespace game {
 
 int UI_CancelWorldTour::currentWhoShowMe = UI_CancelWorldTour::UI_SERVE_CHOOSE;
+
+namespace {
+
+// Leaving credits the rest of the draw, so it also ends the run: the
+// tournament is no longer entered, and the round screen offers a new entry
+// with its fee and a new draw.
+void EndRun() {
+    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), -1);
+    GameRule::GSCurrentMatch = 0;
+    GameRule::WT1000CurrentMatch = 1;
+    UI_TourInfo::drawnRound = -1;
+}
+
+}  // namespace
 
 void UI_CancelWorldTour::Show(int who) {
     currentWhoShowMe = who;
@@ -43,6 +58,7 @@ void UI_CancelWorldTour::Update() {
     if (btYes && btYes->isClicked) {
         btYes->isClicked = false;
         GameRule::CalculateLeftScores();
+        EndRun();
         if (fromServe) {
             eng::Time::SetTimeScale(GlobalDefine::timeScaleSpeed);
             Hide();

@@ -35,7 +35,10 @@ UI_ChoosePlayerItem* UI_ChoosePlayerItem::Build(eng::GameObject* parent, UI_Choo
     auto* card = o->AddComponent<UI_ChoosePlayerItem>();
     card->index = index;
     card->list = list;
-    card->textureChoosed = &MenuLook::Panel(o, "Choosed", {0.f, 0.f}, {84.f, 78.f}, MenuLook::kHighlight)->gameObject();
+    // The highlight is a frame round a dark face, so the white name stays readable on it.
+    eng::UiImage* frame = MenuLook::Panel(o, "Choosed", {0.f, 0.f}, {84.f, 78.f}, MenuLook::kHighlight);
+    MenuLook::Panel(&frame->gameObject(), "Face", {0.f, 0.f}, {76.f, 70.f}, MenuLook::kPanel);
+    card->textureChoosed = &frame->gameObject();
     card->AIPhoto = MenuLook::Picture(o, "Photo", {0.f, 8.f}, {54.f, 54.f}, nullptr);
     card->playerName = MenuLook::Label(o, "Name", "", {0.f, -29.f}, {84.f, 18.f}, 13.f);
     auto* button = o->AddComponent<eng::UiButton>();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -25,23 +27,18 @@ void UI_ChooseSetItem::Choosed(bool chosen) {
     if (textureChoosed) textureChoosed->SetActiveRecursively(chosen);
 }
 
-glm::vec4 UI_ChooseSetItem::CourtColor(int kind) {
-    switch (kind) {
-        case 1: return {0.3f, 0.6f, 0.28f, 1.f};    // meadow
-        case 2: return {0.78f, 0.4f, 0.24f, 1.f};   // red
-        default: return {0.2f, 0.42f, 0.75f, 1.f};  // hard
-    }
-}
-
 void UI_ChooseSetItem::Fill(int i, bool wonCup) {
     index = i;
-    if (textureGround) textureGround->color = CourtColor(GameRule::WorldTourGroud[i]);
+    if (textureGround) textureGround->texture = eng::Assets<eng::Texture>::Load(UI_ChooseSetList::ground(i));
     if (prizeCost) prizeCost->text = GameRule::GetCoinString(GameRule::WorldTourBuyIn[i]);
-    const bool thousand = GameRule::WorldTourMode[i];
-    if (textureLeftTopCup) textureLeftTopCup->color = wonCup ? MenuLook::kHighlight : MenuLook::kPanelLight;
-    if (cupText) cupText->text = thousand ? "1000" : "GS";
+    const size_t kind = GameRule::WorldTourMode[i] ? 1 : 0;
+    SetCup(eng::Assets<eng::Texture>::Load((wonCup ? UI_ChooseSetList::winCup : UI_ChooseSetList::cup)[kind]));
     if (gameName_Top) gameName_Top->text = std::string(GameRule::WorldTourNameFirstPart[i]);
     if (gameName_Down) gameName_Down->text = std::string(GameRule::WorldTourNameSecondPart[i]);
+}
+
+void UI_ChooseSetItem::SetCup(std::shared_ptr<eng::Texture> picture) {
+    if (textureLeftTopCup) textureLeftTopCup->texture = std::move(picture);
 }
 
 UI_ChooseSetItem* UI_ChooseSetItem::Build(eng::GameObject* parent, UI_ChooseSetList* list, int index) {
@@ -52,12 +49,13 @@ UI_ChooseSetItem* UI_ChooseSetItem::Build(eng::GameObject* parent, UI_ChooseSetL
     card->list = list;
     card->textureChoosed = &MenuLook::Panel(o, "Choosed", {0.f, 0.f}, {168.f, 270.f}, MenuLook::kAccent)->gameObject();
     MenuLook::Panel(o, "Inner", {0.f, 0.f}, {156.f, 258.f});
-    card->textureGround = MenuLook::Panel(o, "Ground", {0.f, 10.f}, {142.f, 90.f});
-    card->textureLeftTopCup = MenuLook::Panel(o, "Cup", {-50.f, 100.f}, {56.f, 44.f});
-    card->cupText = MenuLook::Label(&card->textureLeftTopCup->gameObject(), "Text", "", {0.f, 0.f}, {56.f, 44.f}, 18.f);
-    card->gameName_Top = MenuLook::Label(o, "NameTop", "", {0.f, -55.f}, {170.f, 30.f}, 22.f);
-    card->gameName_Down = MenuLook::Label(o, "NameDown", "", {0.f, -80.f}, {170.f, 26.f}, 18.f);
-    card->prizeCost = MenuLook::Label(o, "PrizeCost", "", {0.f, -110.f}, {170.f, 26.f}, 18.f);
+    card->textureGround = MenuLook::Picture(o, "Ground", {0.f, 28.f}, {142.f, 89.f}, nullptr);
+    card->textureLeftTopCup = MenuLook::Picture(o, "Cup", {-48.f, 100.f}, {52.f, 52.f}, nullptr);
+    card->gameName_Top = MenuLook::Label(o, "NameTop", "", {0.f, -40.f}, {160.f, 30.f}, 22.f);
+    card->gameName_Down = MenuLook::Label(o, "NameDown", "", {0.f, -64.f}, {160.f, 26.f}, 18.f);
+    // Labelled as on the round screen, so the number reads as the fee to enter.
+    MenuLook::Label(o, "PrizeCostName", "Entry fee：", {0.f, -90.f}, {160.f, 24.f}, 16.f);
+    card->prizeCost = MenuLook::Label(o, "PrizeCost", "", {0.f, -112.f}, {160.f, 26.f}, 18.f);
     eng::UiImage* lock = MenuLook::Panel(o, "Lock", {0.f, 0.f}, {168.f, 270.f}, MenuLook::kDim);
     MenuLook::Label(&lock->gameObject(), "Text", "Locked", {0.f, 10.f}, {170.f, 40.f}, 26.f);
     card->objectLock = &lock->gameObject();

@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
 namespace eng {
 class GameObject;
+class Texture;
 class UiImage;
 class UiText;
 }  // namespace eng
@@ -19,7 +21,6 @@ public:
     int index = 0;
     UI_ChooseSetList* list = nullptr;
     eng::UiImage* textureLeftTopCup = nullptr;
-    eng::UiText* cupText = nullptr;
     eng::UiText* gameName_Top = nullptr;
     eng::UiText* gameName_Down = nullptr;
     eng::UiImage* textureGround = nullptr;
@@ -33,9 +34,7 @@ public:
     void Choosed(bool chosen);
     // Tournament i's names, court, fee and cup (won or not).
     void Fill(int i, bool wonCup);
-
-    // The court colour of a court kind, for the card's picture.
-    static glm::vec4 CourtColor(int kind);
+    void SetCup(std::shared_ptr<eng::Texture> picture);
 
     static UI_ChooseSetItem* Build(eng::GameObject* parent, UI_ChooseSetList* list, int index);
 };

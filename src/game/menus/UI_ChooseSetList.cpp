@@ -17,6 +17,8 @@ namespace {
 constexpr int kLastLeft = UI_ChooseSetList::SETNUMBER - UI_ChooseSetList::showNumber + 1;  // 11
 }
 
+std::string UI_ChooseSetList::ground(int tournament) { return "texture/tour/ground/" + std::to_string(tournament); }
+
 void UI_ChooseSetList::Show() {
     CreateSetItem();
     Init();

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -20,6 +22,13 @@ public:
     static constexpr int SETNUMBER = 14;
     static constexpr int showNumber = 4;
     static constexpr float xSpace = 180.f;  // reference units between cards
+
+    // The cards' pictures: each tournament's court, and the cup of its kind
+    // (index 0 a Grand Slam, 1 a 1000 event), plain or won.
+    static std::string ground(int tournament);
+    static constexpr std::array<std::string_view, 2> cup = {"texture/tour/cup/GrandSlam", "texture/tour/cup/1000"};
+    static constexpr std::array<std::string_view, 2> winCup = {"texture/tour/winCup/GrandSlam",
+                                                               "texture/tour/winCup/1000"};
 
     static int currentLeftNumber;  // 1 + the first card of the window
     static int currentRunObject;

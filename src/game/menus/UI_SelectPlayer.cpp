@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuLook.h"
+#include "game/menus/SelectPlayerItem.h"
 #include "game/menus/SelectPlayerItemList.h"
 #include "game/menus/UI_QuickPlay.h"
 #include "game/menus/UI_Select_Player_Creator.h"
@@ -52,8 +53,12 @@ UI_SelectPlayer* UI_SelectPlayer::Build(eng::GameObject* parent) {
     auto* picker = screen->AddComponent<UI_SelectPlayer>();
     MenuLook::Label(screen, "Title", "Choose your opponent", {0.f, 200.f}, {560.f, 44.f}, 32.f);
     picker->uiSelectPlayerItemList = SelectPlayerItemList::Build(screen);
-    MenuLook::Button(screen, "Left", "<", {-350.f, 10.f}, {70.f, 110.f}, [picker] { picker->OnClick_Left(); });
-    MenuLook::Button(screen, "Right", ">", {350.f, 10.f}, {70.f, 110.f}, [picker] { picker->OnClick_Right(); });
+    // The arrows stand in the gaps beside the card in front, clear of every
+    // card. "<" brings the card on the left to the front, so it moves the
+    // strip right; ">" brings the card on the right and moves it left.
+    const float gap = SelectPlayerItemList::step * 0.5f;
+    MenuLook::Button(screen, "Left", "<", {-gap, 0.f}, {60.f, 110.f}, [picker] { picker->OnClick_Right(); });
+    MenuLook::Button(screen, "Right", ">", {gap, 0.f}, {60.f, 110.f}, [picker] { picker->OnClick_Left(); });
     MenuLook::Button(
         screen, "Back", "Back", {-270.f, -195.f}, {180.f, 58.f}, [picker] { picker->back(); }, MenuLook::kPanelLight);
     MenuLook::Button(

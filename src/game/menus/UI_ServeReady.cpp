@@ -88,6 +88,8 @@ UI_ServeReady* UI_ServeReady::Build(eng::GameObject* parent, UI_TourInfo* tourIn
     ready->coinRotate = ready->coin->AddComponent<CoinRotate>();
     ready->coinRotate->face = face;
     ready->coinRotate->faceText = MenuLook::Label(ready->coin, "Face", "You", {0.f, 0.f}, {3.f, 1.2f}, 0.9f);
+    ready->coinRotate->faceText->color = MenuLook::kInk;  // dark on the gold face
+    ready->coinRotate->faceText->shadow = false;
     ready->coin->transform.SetLocalEulerAngles(ready->coinRotate->youWin);
     ready->coinRotate->uiServeReady = ready;
     eng::UiImage* marker = MenuLook::Panel(screen, "Serve", {0.f, 0.f}, {90.f, 34.f}, MenuLook::kAccent);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticReset.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -16,6 +17,7 @@
 #include "game/menus/MenuLook.h"
 #include "game/menus/TourRecord.h"
 #include "game/menus/UI_ChoosePlayerList.h"
+#include "game/menus/UI_ChooseSetList.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_GameLoading.h"
 #include "game/menus/UI_ProcessShow.h"
@@ -60,6 +62,8 @@ void UI_TourInfo::ShowStage(int n) {
     if (tourName)
         tourName->text =
             std::string(GameRule::WorldTourNameFirstPart[n]) + " " + std::string(GameRule::WorldTourNameSecondPart[n]);
+    if (guiCup)
+        guiCup->texture = eng::Assets<eng::Texture>::Load(UI_ChooseSetList::cup[grandSlam ? 0 : 1]);
     if (coinObj) coinObj->SetActiveRecursively(false);
     if (costCoinName) costCoinName->text = "Entry fee：";
     const int round = grandSlam ? GameRule::GSCurrentMatch : GameRule::WT1000CurrentMatch;
@@ -276,8 +280,10 @@ UI_TourInfo* UI_TourInfo::Build(eng::GameObject* parent) {
     info->uiProcessShow = UI_ProcessShow::Build(screen);
     MenuLook::Panel(screen, "Panel", {195.f, 10.f}, {390.f, 400.f});
     info->tourName = MenuLook::Label(screen, "TourName", "", {195.f, 185.f}, {380.f, 36.f}, 26.f);
-    info->difficulty = MenuLook::Label(screen, "Difficulty", "", {100.f, 150.f}, {180.f, 30.f}, 20.f);
-    info->prize = MenuLook::Label(screen, "Prize", "", {290.f, 150.f}, {180.f, 30.f}, 20.f);
+    info->guiCup = MenuLook::Picture(screen, "Cup", {32.f, 185.f}, {44.f, 44.f}, nullptr);
+    info->difficulty = MenuLook::Label(screen, "Difficulty", "", {55.f, 150.f}, {100.f, 30.f}, 20.f);
+    MenuLook::Label(screen, "PrizeName", "Prize：", {165.f, 150.f}, {100.f, 30.f}, 20.f);
+    info->prize = MenuLook::Label(screen, "Prize", "", {300.f, 150.f}, {160.f, 30.f}, 20.f);
     info->costCoinName = MenuLook::Label(screen, "CostCoinName", "", {100.f, 115.f}, {180.f, 30.f}, 20.f);
     info->coinObj =
         &MenuLook::Panel(screen, "CoinIcon", {215.f, 115.f}, {20.f, 20.f}, MenuLook::kHighlight)->gameObject();

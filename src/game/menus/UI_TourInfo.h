@@ -28,6 +28,7 @@ public:
 
     UI_WorldTour* uiWorldTour = nullptr;
     UI_ProcessShow* uiProcessShow = nullptr;
+    eng::UiImage* guiCup = nullptr;  // the cup of the tournament's kind
     eng::UiText* AIname = nullptr;
     eng::UiText* rank = nullptr;
     eng::UiText* coin = nullptr;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/render/GlDevice.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiText.h"
+#include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
 
 namespace game {
@@ -33,18 +37,25 @@ protected:
             for (int x = x0; x < x1; ++x) n += At(x, y).r > 200 && At(x, y).g > 200 && At(x, y).b > 200 ? 1 : 0;
         return n;
     }
+    // Reads the frame back, and writes it as `name`.png where BASELINE_PICTURES names a folder.
+    void Grab(const std::string& name) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+        ASSERT_EQ(w, 800);
+        ASSERT_EQ(h, 480);
+        if (const char* dir = std::getenv("BASELINE_PICTURES"))
+            eng::Screenshot::WritePng(std::string(dir) + "/" + name + ".png", w, h, pixels);
+    }
+    static bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance = 12) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
     std::vector<uint8_t> pixels;
 };
 
 TEST_F(MenuPicture, MainMenuShowsItsPanelsButtonsAndTitle) {
     OpenMenu();
     test::RunFrames(3);
-    int w = 0, h = 0;
-    ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
-    ASSERT_EQ(w, 800);
-    ASSERT_EQ(h, 480);
-    if (const char* dir = std::getenv("BASELINE_PICTURES"))
-        eng::Screenshot::WritePng(std::string(dir) + "/main_menu.png", w, h, pixels);
+    Grab("main_menu");
 
     // The Quick Play button's face, beside its label: the accent colour.
     const glm::ivec3 face = At(232, 300);
@@ -64,6 +75,133 @@ TEST_F(MenuPicture, MainMenuShowsItsPanelsButtonsAndTitle) {
     EXPECT_GT(Lit(250, 370, 550, 440), 400);
     EXPECT_GT(Lit(330, 285, 470, 315), 60);
     EXPECT_EQ(Lit(20, 200, 180, 280), 0);  // nothing white on the bare backdrop
+}
+
+// The opponent picker: the card in front stands in the highlight frame, with
+// the arrows in the gaps on both sides, clear of the cards.
+TEST_F(MenuPicture, OpponentPickerFramesTheCardInFrontBetweenTheArrows) {
+    GameData::saveHasChoosePlayer(1);
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/QuickPlay"));
+    test::RunSeconds(2.8);
+    ASSERT_TRUE(Tap("UI_Control/SelectPlayerCreator/SelectPlayer/Right"));
+    test::RunFrames(2);
+    Grab("opponent_picker");
+    const glm::ivec3 highlight{250, 215, 80};
+    EXPECT_TRUE(Near(At(400 - 105, 240), highlight, 20)) << "left edge of the frame";
+    EXPECT_TRUE(Near(At(400 + 105, 240), highlight, 20)) << "right edge of the frame";
+    EXPECT_TRUE(Near(At(400, 240 + 155), highlight, 20)) << "top edge of the frame";
+    const glm::ivec3 accent{245, 140, 31};
+    EXPECT_TRUE(Near(At(400 - 140, 240 - 40), accent)) << "the left arrow";
+    EXPECT_TRUE(Near(At(400 + 140, 240 - 40), accent)) << "the right arrow";
+    // Between an arrow and the side card: neither arrow nor frame.
+    EXPECT_FALSE(Near(At(400 + 175, 240), accent, 40));
+    EXPECT_FALSE(Near(At(400 + 175, 240), highlight, 40));
+}
+
+// The player picker's highlighted card: a gold frame round a dark face, so
+// its white name can be read.
+TEST_F(MenuPicture, PlayerPickerHighlightKeepsTheNameReadable) {
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/QuickPlay"));
+    test::RunSeconds(2.8);
+    const std::string card = "UI_Control/ChoosePlayerCreator/ChoosePlayer(Clone)/PlayerList/Items/Card0";
+    eng::GameObject* o = eng::World::Instance().Find(card);
+    eng::GameObject* name = eng::World::Instance().Find(card + "/Name");
+    ASSERT_TRUE(o && name);
+    test::RunFrames(1);
+    Grab("player_picker");
+    const eng::Rect r = o->GetComponent<eng::UiGraphic>()->ScreenRect();
+    const eng::Rect n = name->GetComponent<eng::UiText>()->ScreenRect();
+    const int cy = static_cast<int>(r.y + r.height * 0.5f);
+    EXPECT_TRUE(Near(At(static_cast<int>(r.x) + 1, cy), {250, 215, 80}, 25)) << "the gold frame";
+    const glm::ivec3 face = At(static_cast<int>(r.x) + 8, cy);  // inside the frame, beside the portrait
+    EXPECT_LT(face.r + face.g + face.b, 200) << "a dark face behind the name";
+    EXPECT_GT(Lit(static_cast<int>(n.x), static_cast<int>(n.y), static_cast<int>(n.xMax()), static_cast<int>(n.yMax())),
+              15)
+        << "the white name";
+}
+
+// The World Tour list: each card shows its own court (a clay court red, a
+// grass court green, a hard court in its scheme) with white lines, the cup of
+// its kind, gold where it was won, and the labelled entry fee.
+TEST_F(MenuPicture, TourListCardsShowTheirCourtCupAndFee) {
+    GameData::saveHasChoosePlayer(1);
+    RankingData::PerTournament open{};
+    open.fill(-1);
+    GameData::SaveWorldTourLock(open);
+    GameData::saveWorldTourMode(4);  // the window shows tournaments 4 to 7
+    GameData::saveWorldTourWinChampion(5);
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/WorldTour"));
+    test::RunSeconds(2.8);
+    Grab("tour_list");
+    const std::string cards = "UI_Control/SetCreator/ChooseSet/ChooseSetList/Set";
+    const auto rectOf = [&](int card, const char* part) {
+        eng::GameObject* o = eng::World::Instance().Find(cards + std::to_string(card) + "/" + part);
+        return o ? o->GetComponent<eng::UiGraphic>()->ScreenRect() : eng::Rect{};
+    };
+    const auto middle = [&](const eng::Rect& r, float up) {
+        return At(static_cast<int>(r.x + r.width * 0.5f), static_cast<int>(r.y + r.height * up));
+    };
+    const auto lit = [&](const eng::Rect& r) {
+        return Lit(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.xMax()), static_cast<int>(r.yMax()));
+    };
+    for (int card = 4; card <= 7; ++card) {
+        const eng::Rect ground = rectOf(card, "Ground");
+        ASSERT_GT(ground.width, 0.f) << card;
+        // The court inside its lines, between the service line and the net.
+        const glm::ivec3 court = At(static_cast<int>(ground.x + ground.width * 0.4f),
+                                    static_cast<int>(ground.y + ground.height * 0.6f));
+        if (card == 7)
+            EXPECT_GT(court.g, court.r + 40) << "the grass court";
+        else
+            EXPECT_TRUE(court.r > 150 && court.g < 120 && court.b < 90) << "the clay court of card " << card;
+        EXPECT_GT(lit(ground), 200) << "white lines on card " << card;
+        // The cup's bowl: gold on the won tournament, silver elsewhere.
+        const glm::ivec3 cup = middle(rectOf(card, "Cup"), 0.62f);
+        if (card == 5)
+            EXPECT_GT(cup.r, cup.b + 100) << "the won cup";
+        else
+            EXPECT_TRUE(cup.r > 120 && std::abs(cup.r - cup.b) < 40) << "the silver cup of card " << card;
+        EXPECT_GT(lit(rectOf(card, "PrizeCostName")), 20) << "the fee's label on card " << card;
+    }
+}
+
+// The round screen of an entered tournament: its cup, and the entry fee
+// labelled beside the coin icon until it is paid.
+TEST_F(MenuPicture, RoundScreenShowsTheCupAndTheLabelledFee) {
+    GameData::saveHasChoosePlayer(1);
+    GameData::saveChooseWhichPlayer(12);
+    OpenMenu();
+    test::RunFrames(1);
+    ASSERT_TRUE(Tap("UI_Control/MainMenu/WorldTour"));
+    test::RunSeconds(2.8);
+    ASSERT_TRUE(Tap("UI_Control/SetCreator/ChooseSet/Next"));
+    test::RunFrames(2);
+    Grab("round_screen");
+    const std::string info = "UI_Control/WorldTour/TourInfo/";
+    const auto rectOf = [&](const std::string& part) {
+        eng::GameObject* o = eng::World::Instance().Find(info + part);
+        return o ? o->GetComponent<eng::UiGraphic>()->ScreenRect() : eng::Rect{};
+    };
+    const eng::Rect cup = rectOf("Cup");
+    ASSERT_GT(cup.width, 0.f);
+    const glm::ivec3 bowl = At(static_cast<int>(cup.x + cup.width * 0.5f), static_cast<int>(cup.y + cup.height * 0.62f));
+    EXPECT_TRUE(bowl.r > 120 && std::abs(bowl.r - bowl.b) < 40) << "the silver cup of a 1000 event";
+    const eng::Rect icon = rectOf("CoinIcon");
+    EXPECT_TRUE(Near(At(static_cast<int>(icon.x + icon.width * 0.5f), static_cast<int>(icon.y + icon.height * 0.5f)),
+                     {250, 215, 80}, 25))
+        << "the fee's coin icon";
+    for (const char* label : {"PrizeName", "CostCoinName", "Prize", "CostCoin"}) {
+        const eng::Rect r = rectOf(label);
+        EXPECT_GT(Lit(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.xMax()), static_cast<int>(r.yMax())),
+                  20)
+            << label;
+    }
 }
 
 }  // namespace

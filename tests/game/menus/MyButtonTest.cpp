@@ -31,15 +31,19 @@ protected:
         button->button_actived_type = MyButton::CHANGE_COLOR;
         test::RunFrames(1);
     }
-    // One finger: down at the first point, through the others, up at the last.
-    void Stroke(const std::vector<glm::vec2>& points) {
+    // One finger: down at the first point, through the others, up at the
+    // last, or taken away there by the system.
+    void Stroke(const std::vector<glm::vec2>& points, bool cancelled = false) {
         eng::Input::FeedPointerDown(eng::Input::kMousePointer, points.front());
         test::RunFrames(1);
         for (size_t i = 1; i < points.size(); ++i) {
             eng::Input::FeedPointerMove(eng::Input::kMousePointer, points[i]);
             test::RunFrames(1);
         }
-        eng::Input::FeedPointerUp(eng::Input::kMousePointer, points.back());
+        if (cancelled)
+            eng::Input::FeedPointerCancel(eng::Input::kMousePointer);
+        else
+            eng::Input::FeedPointerUp(eng::Input::kMousePointer, points.back());
         test::RunFrames(1);
     }
     MyButton* button = nullptr;
@@ -49,12 +53,13 @@ struct StrokeCase {
     const char* name;
     std::vector<glm::vec2> points;
     bool clicked;
+    bool cancelled = false;
 };
 
 class LegacyButtonStroke : public LegacyButton, public testing::WithParamInterface<StrokeCase> {};
 
 TEST_P(LegacyButtonStroke, ClicksOnlyWhenPressAndLiftAreOnIt) {
-    Stroke(GetParam().points);
+    Stroke(GetParam().points, GetParam().cancelled);
     EXPECT_EQ(button->isClicked, GetParam().clicked);
     EXPECT_EQ(button->button_state, MyButton::NORMAL);
 }
@@ -64,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StrokeCase{"Tap", {{400.f, 240.f}}, true}, StrokeCase{"TapOnTheBorder", {{450.f, 265.f}}, true},
                     StrokeCase{"SlideOffAndLift", {{400.f, 240.f}, {600.f, 240.f}}, false},
                     StrokeCase{"SlideOffAndBack", {{400.f, 240.f}, {600.f, 240.f}, {410.f, 250.f}}, true},
+                    StrokeCase{"CancelledOnIt", {{400.f, 240.f}}, false, true},
+                    StrokeCase{"CancelledAfterSlidingBack", {{400.f, 240.f}, {600.f, 240.f}, {410.f, 250.f}}, false,
+                               true},
                     StrokeCase{"BeganOutside", {{600.f, 240.f}, {400.f, 240.f}}, false},
                     // The centred inset's picture is where the touch area is, not beside it.
                     StrokeCase{"RightOfThePicture", {{455.f, 240.f}}, false}),

@@ -12,6 +12,7 @@
 #include "game/menus/MenuTapDriver.h"
 #include "game/menus/UI_ChooseSetList.h"
 #include "game/menus/UI_Control.h"
+#include "game/menus/UI_Loading.h"
 #include "game/menus/UI_ServeReady.h"
 #include "game/menus/UI_TourInfo.h"
 #include "game/menus/UI_WorldTour.h"
@@ -153,7 +154,7 @@ TEST_F(WorldTour, WinningAdvancesToTheQuarterFinal) {
 }
 
 // Showing the round screen again in the same round (the coin-pack screen
-// closing, the leave dialog's Yes) keeps the draw instead of advancing twice.
+// closing) keeps the draw instead of advancing twice.
 TEST_F(WorldTour, ShowingTheSameRoundAgainKeepsTheDraw) {
     OpenList();
     Enter();
@@ -271,6 +272,108 @@ TEST_P(LeaveTour, AnswersOfTheDialog) {
     EXPECT_EQ(Shown(info + "Play"), c.roundScreen);
     EXPECT_EQ(Shown(root + "ServeReady/CoinStage/Coin"), !c.roundScreen);
 }
+
+// A touch the system takes away (a gesture over the screen) clicks no button:
+// neither the dialog's legacy Yes nor the pre-match screen's Leave.
+TEST_F(WorldTour, ACancelledTouchIsNeverAClick) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    const auto cancelAt = [](glm::vec2 at) {
+        eng::Input::FeedPointerDown(eng::Input::kMousePointer, at);
+        test::RunFrames(1);
+        eng::Input::FeedPointerCancel(eng::Input::kMousePointer);
+        test::RunFrames(2);
+    };
+    ASSERT_TRUE(Tap(root + "ServeReady/Leave"));
+    const int points = TotalPoints();
+    cancelAt({320.f, 201.6f});  // over Yes
+    EXPECT_EQ(TotalPoints(), points);
+    ASSERT_TRUE(Shown(root + "CancelWorldTour"));
+    eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+    test::RunFrames(2);
+    ASSERT_FALSE(Shown(root + "CancelWorldTour"));
+
+    eng::GameObject* leave = eng::World::Instance().Find(root + "ServeReady/Leave");
+    ASSERT_NE(leave, nullptr);
+    const eng::Rect r = leave->GetComponent<eng::UiGraphic>()->ScreenRect();
+    cancelAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    EXPECT_FALSE(Shown(root + "CancelWorldTour"));
+    EXPECT_TRUE(Shown(root + "ServeReady/Toss"));
+}
+
+struct LeaveRoundCase {
+    const char* name;
+    int round;     // the 1000 event's round counter when the player leaves
+    int credited;  // the points of the rest of the draw
+};
+
+class LeaveTourAtRound : public WorldTour, public testing::WithParamInterface<LeaveRoundCase> {
+protected:
+    static constexpr glm::vec2 kYes{320.f, 201.6f};
+    static constexpr glm::vec2 kNo{480.f, 201.6f};
+
+    static void Press(glm::vec2 at) {
+        eng::Input::FeedPointerDown(eng::Input::kMousePointer, at);
+        test::RunFrames(1);
+        eng::Input::FeedPointerUp(eng::Input::kMousePointer, at);
+        test::RunFrames(2);
+    }
+    // Pays the first tournament's fee and reaches the round under test: a
+    // later round comes back from a won match as the menus do.
+    void EnterAndReach(int round) {
+        OpenList();
+        Enter();
+        ASSERT_TRUE(Tap(info + "Play"));
+        if (round == 1) return;
+        GameRule::WT1000CurrentMatch = round;
+        UI_Loading::SaveCurrentMatchInfo();
+        UI_Control::loadMainFirstUI = UI_Control::FIRST_UI_WORLD_TOUR_CONTINUE_NEXT_MATCH;
+        OpenMenu();
+        test::RunFrames(2);
+        ASSERT_TRUE(Tap(info + "Play"));
+    }
+};
+
+// Yes credits the rest of the draw once and ends the run: the round screen
+// offers a new entry, which pays its fee and its entry points again.
+TEST_P(LeaveTourAtRound, YesEndsTheRunAndANewEntryPays) {
+    const LeaveRoundCase& c = GetParam();
+    const int fee = GameRule::WorldTourBuyIn[0];
+    GameData::savePlayerSumCoin(3 * fee);
+    EnterAndReach(c.round);
+    ASSERT_TRUE(Shown(root + "ServeReady/Leave"));
+    const int points = TotalPoints();
+    ASSERT_TRUE(Tap(root + "ServeReady/Leave"));
+    Press(kYes);
+    EXPECT_EQ(TotalPoints(), points + c.credited);
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), -1);
+    EXPECT_EQ(GameRule::WT1000CurrentMatch, 1);
+    EXPECT_EQ(Text(info + "CostCoinName"), "Entry fee：");
+    EXPECT_EQ(Text(info + "CostCoin"), GameRule::GetCoinString(fee));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 2 * fee);
+
+    // Nothing more to credit until a new entry: the round screen's Back and
+    // the list's Next lead to the same offer.
+    ASSERT_TRUE(Tap(info + "Back"));
+    test::RunSeconds(2.5);
+    Enter();
+    EXPECT_EQ(TotalPoints(), points + c.credited);
+    EXPECT_EQ(Text(info + "CostCoinName"), "Entry fee：");
+
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), fee);
+    EXPECT_EQ(TotalPoints(), points + c.credited + 16 * 90);
+    EXPECT_TRUE(Shown(root + "ServeReady/Toss"));
+}
+
+// 1000 series: at the first round 8 go on (1000, 600, 360, 360, 4 x 180, less
+// the 90 each holds); at a quarter-final 4 (1000, 600, 360, 360, less 180).
+INSTANTIATE_TEST_SUITE_P(Rounds, LeaveTourAtRound,
+                         testing::Values(LeaveRoundCase{"FirstRound", 1, 910 + 510 + 270 + 270 + 4 * 90},
+                                         LeaveRoundCase{"QuarterFinal", 2, 820 + 420 + 180 + 180}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Answers, LeaveTour,
                          testing::Values(LeaveCase{"No", {480.f, 201.6f}, false},

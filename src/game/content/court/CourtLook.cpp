@@ -16,18 +16,6 @@ namespace {
 using TS = TennisSpace;
 using MB = eng::MeshBuilder;
 
-struct Scheme {
-    glm::vec4 inner, surround, surroundStripe;
-};
-Scheme SchemeOf(int kind) {
-    switch (kind) {
-        case 1: return {{0.33f, 0.6f, 0.27f, 1}, {0.28f, 0.53f, 0.23f, 1}, {0.36f, 0.64f, 0.3f, 1}};  // meadow
-        case 2: return {{0.74f, 0.38f, 0.24f, 1}, {0.68f, 0.34f, 0.21f, 1}, {0.68f, 0.34f, 0.21f, 1}};  // red
-        case 3: return {{0.2f, 0.38f, 0.66f, 1}, {0.14f, 0.26f, 0.48f, 1}, {0.14f, 0.26f, 0.48f, 1}};
-        default: return {{0.17f, 0.37f, 0.63f, 1}, {0.2f, 0.5f, 0.33f, 1}, {0.2f, 0.5f, 0.33f, 1}};
-    }
-}
-
 glm::mat4 At(float x, float y, float z) { return glm::translate(glm::mat4(1.f), glm::vec3(x, y, z)); }
 
 eng::GameObject* Part(eng::GameObject& root, const char* name, std::shared_ptr<eng::Mesh> mesh,
@@ -44,7 +32,7 @@ const float kCourtW = TS::leftTop.x - TS::rightTop.x, kCourtD = TS::middleBottom
 const float kCourtX = (TS::leftTop.x + TS::rightTop.x) / 2.f, kCourtZ = (TS::middleBottom.z + TS::middleTop.z) / 2.f;
 
 void Surfaces(eng::GameObject& root, int kind) {
-    const Scheme s = SchemeOf(kind);
+    const CourtLook::Scheme s = CourtLook::SchemeOf(kind);
     const bool hard = kind == 0 || kind == 3;
     auto surround = std::make_shared<eng::Mesh>();
     const float sw = 20.f, sd = 36.f;
@@ -210,6 +198,15 @@ void Arena(eng::GameObject& root) {
     Part(root, "Arena", m, eng::Material::Make(glm::vec4(1.f)));
 }
 }  // namespace
+
+CourtLook::Scheme CourtLook::SchemeOf(int kind) {
+    switch (kind) {
+        case 1: return {{0.33f, 0.6f, 0.27f, 1}, {0.28f, 0.53f, 0.23f, 1}, {0.36f, 0.64f, 0.3f, 1}};  // meadow
+        case 2: return {{0.74f, 0.38f, 0.24f, 1}, {0.68f, 0.34f, 0.21f, 1}, {0.68f, 0.34f, 0.21f, 1}};  // red
+        case 3: return {{0.2f, 0.38f, 0.66f, 1}, {0.14f, 0.26f, 0.48f, 1}, {0.14f, 0.26f, 0.48f, 1}};
+        default: return {{0.17f, 0.37f, 0.63f, 1}, {0.2f, 0.5f, 0.33f, 1}, {0.2f, 0.5f, 0.33f, 1}};
+    }
+}
 
 void CourtLook::Build(eng::GameObject& root, int kind) {
     Surfaces(root, kind);

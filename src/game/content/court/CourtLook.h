@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 
 namespace eng {
 class GameObject;
@@ -13,6 +14,13 @@ namespace game {
 // boards and stands full of spectators.
 struct CourtLook {
     static constexpr float kLineWidth = 0.05f;
+
+    // The surface colours of a court kind: inside the lines, around them, and
+    // the second mown green of the meadow's stripes.
+    struct Scheme {
+        glm::vec4 inner, surround, surroundStripe;
+    };
+    static Scheme SchemeOf(int kind);
 
     static void Build(eng::GameObject& root, int kind);
 

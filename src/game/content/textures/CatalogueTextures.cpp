@@ -1,5 +1,6 @@
 #include "game/content/textures/CatalogueTextures.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -67,11 +68,7 @@ constexpr std::array<RacketLook, Store::RACKET_NUMBER> kRackets = {{
     {Rgb(0x7a3fc0), Rgb(0xf4f4f4)},
     {Rgb(0xb9bec6), Rgb(0xe0b23a)},
 }};
-struct CourtLook {
-    vec4 inside;
-    vec4 surround;
-};
-constexpr std::array<CourtLook, Store::COURT_TEXTURE_NUMBER> kCourts = {{
+constexpr std::array<HardCourtColours, Store::COURT_TEXTURE_NUMBER> kCourts = {{
     {Rgb(0x2f6fb5), Rgb(0x3f8f57)},
     {Rgb(0x4f9c5a), Rgb(0x2f6b3e)},
     {Rgb(0x6a4fa0), Rgb(0x8b93a0)},
@@ -269,6 +266,10 @@ void RegisterEach(const Table& paths, Paint paint) {
 }
 
 }  // namespace
+
+HardCourtColours HardCourtColours::Of(int scheme) {
+    return kCourts[static_cast<size_t>(std::clamp(scheme, 0, static_cast<int>(kCourts.size()) - 1))];
+}
 
 void RegisterCatalogueTextures() {
     RegisterEach(Store::clothes, [](int t) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "AutoplayMatch.h"
 #include "engine/core/StaticReset.h"
@@ -103,7 +104,7 @@ std::string ReadFile(const std::string& path) {
 // The command line: the same seed writes the identical events file twice.
 TEST(AutoplayedMatches, CommandLineRepeatsExactly) {
     const std::string bin = std::getenv("BASELINE_BIN");
-    const std::string dir = testing::TempDir() + "autoplay_repeat";
+    const std::string dir = testing::TempDir() + "autoplay_repeat_" + std::to_string(::getpid());
     std::string files[2];
     for (int run = 0; run < 2; ++run) {
         files[run] = dir + std::to_string(run) + ".jsonl";

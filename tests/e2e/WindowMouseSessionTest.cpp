@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "AutoplayMatch.h"
 
@@ -26,7 +27,7 @@ constexpr const char* kSession = R"(1.5 down 400 200
 )";
 
 TEST(WindowMouseSession, ServesAndReturnsABall) {
-    const std::string dir = testing::TempDir() + "window_session";
+    const std::string dir = testing::TempDir() + "window_session_" + std::to_string(::getpid());
     const std::string script = dir + ".txt", events = dir + ".jsonl";
     std::ofstream(script) << kSession;
     // A fresh data directory each run: saved progress would change the match.

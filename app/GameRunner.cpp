@@ -8,6 +8,7 @@
 #include "app/DataDirectory.h"
 #include "app/DesktopLoop.h"
 #include "app/FrameStep.h"
+#include "app/OutputFiles.h"
 #include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/EventLog.h"
@@ -21,7 +22,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "game/content/GameContent.h"
 #include "game/players/AutoPlayer.h"
 #include "game/services/VeltoSdk.h"
@@ -40,7 +40,7 @@ std::string DefaultDataDir() {
 bool LimitReached(const AppOptions& o) {
     if (o.frames && eng::Time::frameCount() >= *o.frames) return true;
     if (o.seconds && eng::Time::unscaledTime() >= *o.seconds - 1e-9) return true;
-    return false;
+    return eng::EventLog::writeFailed();  // the run could not be told any more: stop it
 }
 
 // --screenshot draws offscreen, and only the frame it keeps, so headless runs stay fast.
@@ -74,7 +74,7 @@ int RunHeadless(const AppOptions& options) {
             eng::RenderSystem::SetSuspended(false);
             eng::RenderSystem::Instance().OnRender();
         }
-        if (!eng::Screenshot::Capture(options.screenshotFile)) status = 1;
+        if (!SaveScreenshot(options.screenshotFile)) status = 2;
         eng::RenderSystem::SetSuspended(false);
     }
     if (!AppLifecycle::EndSession()) status = 1;
@@ -125,6 +125,11 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "baseline: cannot write events file %s\n", options.eventsFile.c_str());
         return 2;
     }
+    if (!options.screenshotFile.empty() && !CheckOutputFile(options.screenshotFile, error)) {
+        std::fprintf(stderr, "baseline: cannot write screenshot %s: %s\n", options.screenshotFile.c_str(),
+                     error.c_str());
+        return 2;
+    }
 
     game::RegisterGameContent();
     // The host bridge and the purchase handler live for the whole process.
@@ -144,7 +149,10 @@ int RunGame(const AppOptions& options) {
     }
     eng::World::Instance().Clear();
     eng::Prefs::Close();  // the last save reaches the disk before the process ends
-    eng::EventLog::Close();
+    if (!eng::EventLog::Close() && status == 0) {
+        std::fprintf(stderr, "baseline: cannot write events file %s\n", options.eventsFile.c_str());
+        status = 2;
+    }
     return status;
 }
 

@@ -30,11 +30,37 @@
 namespace app {
 namespace {
 
-std::string DefaultDataDir() {
+// The per-user data folder, made when missing; "" with the reason in
+// `error` when there is none.
+std::string DefaultDataDir(std::string& error) {
     char* path = SDL_GetPrefPath("BaselineStudio", "Baseline");
-    std::string dir = path ? path : "./";
+    std::string dir = path ? path : "";
+    if (!path) error = SDL_GetError();
     SDL_free(path);
     return dir;
+}
+
+// Where saved data lives. An explicit --data-dir that cannot be used stops the
+// start (false); without one, a default location that cannot be written
+// leaves the game on defaults in memory, said once in the log.
+bool OpenSavedData(const AppOptions& options) {
+    std::string error;
+    const bool explicitDir = !options.dataDir.empty();
+    eng::Application::dataDir = explicitDir ? options.dataDir : DefaultDataDir(error);
+    if (!eng::Application::dataDir.empty() && PrepareDataDirectory(eng::Application::dataDir, error)) {
+        eng::Prefs::Open(eng::Prefs::DefaultPath());  // read the saved data before the first frame
+        return true;
+    }
+    if (explicitDir) {
+        std::fprintf(stderr, "baseline: cannot use data directory %s: %s\n", options.dataDir.c_str(), error.c_str());
+        return false;
+    }
+    eng::Log::Warning("no writable place for saved data (" +
+                      (eng::Application::dataDir.empty() ? "" : eng::Application::dataDir + ": ") + error +
+                      "); progress will not be saved");
+    eng::Application::dataDir.clear();
+    eng::Prefs::OpenWithoutAFile();
+    return true;
 }
 
 bool LimitReached(const AppOptions& o) {
@@ -102,14 +128,8 @@ int RunGame(const AppOptions& options) {
     eng::ResetAllStatics();
     eng::Application::headless = options.headless;
     InstallStopSignals();  // before SDL starts, so that it keeps ours
-    eng::Application::dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (!OpenSavedData(options)) return 2;
     std::string error;
-    if (!PrepareDataDirectory(eng::Application::dataDir, error)) {
-        std::fprintf(stderr, "baseline: cannot use data directory %s: %s\n", eng::Application::dataDir.c_str(),
-                     error.c_str());
-        return 2;
-    }
-    eng::Prefs::Open(eng::Prefs::DefaultPath());  // read the saved data before the first frame
     if (!options.inputFile.empty()) {
         eng::InputScript script;
         if (!eng::InputScript::Load(options.inputFile, script, error)) {

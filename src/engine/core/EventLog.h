@@ -32,7 +32,7 @@ public:
     };
 
     static bool Open(const std::string& path);  // false when the file cannot be written
-    // False when a line since Open could not be written.
+    // False when a line since the last Open could not be written.
     static bool Close();
     static bool writeFailed();
     static bool enabled();

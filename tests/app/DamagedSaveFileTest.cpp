@@ -1,31 +1,27 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "RunBaseline.h"
+#include "Scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A data folder with the save file's place in it, and room outside it.
 class DataDir {
 public:
-    DataDir() : dir_(fs::path(testing::TempDir()) / ("baseline_saves_" + std::to_string(getpid()) + "_" + Name())) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    ~DataDir() { fs::remove_all(dir_); }
-    std::string data() const { return (dir_ / "data").string(); }
-    std::string save() const { return (dir_ / "data" / "saved_data.sqlite").string(); }
-    std::string outside(const std::string& name) const { return (dir_ / name).string(); }
+    DataDir() { std::filesystem::create_directories(scratch_.Path("data")); }
+    std::string data() const { return scratch_.Path("data"); }
+    std::string save() const { return scratch_.Path("data/saved_data.sqlite"); }
+    std::string outside(const std::string& name) const { return scratch_.Path(name); }
 
 private:
-    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
-    fs::path dir_;
+    test::Scratch scratch_;
 };
 
 void Exec(const std::string& file, const std::string& sql) {

@@ -72,8 +72,11 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, int& exitStatus) {
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
             out.frames = n;
         } else if (arg == "--seconds") {
+            // About 31 years of game time: a finite run that a double's clock still counts exactly.
+            constexpr double kMaxSeconds = 1e9;
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return fail("--seconds needs a number of seconds");
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= kMaxSeconds))
+                return fail("--seconds needs a number of seconds from 0 to 1000000000");
             out.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;

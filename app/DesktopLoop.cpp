@@ -6,13 +6,13 @@
 
 #include "app/AppLifecycle.h"
 #include "app/FrameStep.h"
+#include "app/OutputFiles.h"
 #include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 
 namespace app {
 
@@ -61,8 +61,7 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
         const float dt = fixedFrame ? kFixedFrame : static_cast<float>((now - last) / frequency);
         last = now;
         StepFrame(dt);
-        if (ending() && !options.screenshotFile.empty() && !eng::Screenshot::Capture(options.screenshotFile))
-            status = 1;
+        if (ending() && !options.screenshotFile.empty() && !SaveScreenshot(options.screenshotFile)) status = 2;
         eng::GlDevice::Present();
     }
     if (!AppLifecycle::EndSession()) status = 1;

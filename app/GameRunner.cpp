@@ -8,6 +8,7 @@
 #include "app/DataDirectory.h"
 #include "app/DesktopLoop.h"
 #include "app/FrameStep.h"
+#include "app/OutputFiles.h"
 #include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/EventLog.h"
@@ -21,7 +22,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "game/content/GameContent.h"
 #include "game/players/AutoPlayer.h"
 #include "game/services/VeltoSdk.h"
@@ -30,17 +30,43 @@
 namespace app {
 namespace {
 
-std::string DefaultDataDir() {
+// The per-user data folder, made when missing; "" with the reason in
+// `error` when there is none.
+std::string DefaultDataDir(std::string& error) {
     char* path = SDL_GetPrefPath("BaselineStudio", "Baseline");
-    std::string dir = path ? path : "./";
+    std::string dir = path ? path : "";
+    if (!path) error = SDL_GetError();
     SDL_free(path);
     return dir;
+}
+
+// Where saved data lives. An explicit --data-dir that cannot be used stops the
+// start (false); without one, a default location that cannot be written
+// leaves the game on defaults in memory, said once in the log.
+bool OpenSavedData(const AppOptions& options) {
+    std::string error;
+    const bool explicitDir = !options.dataDir.empty();
+    eng::Application::dataDir = explicitDir ? options.dataDir : DefaultDataDir(error);
+    if (!eng::Application::dataDir.empty() && PrepareDataDirectory(eng::Application::dataDir, error)) {
+        eng::Prefs::Open(eng::Prefs::DefaultPath());  // read the saved data before the first frame
+        return true;
+    }
+    if (explicitDir) {
+        std::fprintf(stderr, "baseline: cannot use data directory %s: %s\n", options.dataDir.c_str(), error.c_str());
+        return false;
+    }
+    eng::Log::Warning("no writable place for saved data (" +
+                      (eng::Application::dataDir.empty() ? "" : eng::Application::dataDir + ": ") + error +
+                      "); progress will not be saved");
+    eng::Application::dataDir.clear();
+    eng::Prefs::OpenWithoutAFile();
+    return true;
 }
 
 bool LimitReached(const AppOptions& o) {
     if (o.frames && eng::Time::frameCount() >= *o.frames) return true;
     if (o.seconds && eng::Time::unscaledTime() >= *o.seconds - 1e-9) return true;
-    return false;
+    return eng::EventLog::writeFailed();  // the run could not be told any more: stop it
 }
 
 // --screenshot draws offscreen, and only the frame it keeps, so headless runs stay fast.
@@ -74,7 +100,7 @@ int RunHeadless(const AppOptions& options) {
             eng::RenderSystem::SetSuspended(false);
             eng::RenderSystem::Instance().OnRender();
         }
-        if (!eng::Screenshot::Capture(options.screenshotFile)) status = 1;
+        if (!SaveScreenshot(options.screenshotFile)) status = 2;
         eng::RenderSystem::SetSuspended(false);
     }
     if (!AppLifecycle::EndSession()) status = 1;
@@ -102,14 +128,8 @@ int RunGame(const AppOptions& options) {
     eng::ResetAllStatics();
     eng::Application::headless = options.headless;
     InstallStopSignals();  // before SDL starts, so that it keeps ours
-    eng::Application::dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (!OpenSavedData(options)) return 2;
     std::string error;
-    if (!PrepareDataDirectory(eng::Application::dataDir, error)) {
-        std::fprintf(stderr, "baseline: cannot use data directory %s: %s\n", eng::Application::dataDir.c_str(),
-                     error.c_str());
-        return 2;
-    }
-    eng::Prefs::Open(eng::Prefs::DefaultPath());  // read the saved data before the first frame
     if (!options.inputFile.empty()) {
         eng::InputScript script;
         if (!eng::InputScript::Load(options.inputFile, script, error)) {
@@ -123,6 +143,11 @@ int RunGame(const AppOptions& options) {
     if (options.seed) UseDeterministicClock(*options.seed);
     if (!options.eventsFile.empty() && !eng::EventLog::Open(options.eventsFile)) {
         std::fprintf(stderr, "baseline: cannot write events file %s\n", options.eventsFile.c_str());
+        return 2;
+    }
+    if (!options.screenshotFile.empty() && !CheckOutputFile(options.screenshotFile, error)) {
+        std::fprintf(stderr, "baseline: cannot write screenshot %s: %s\n", options.screenshotFile.c_str(),
+                     error.c_str());
         return 2;
     }
 
@@ -144,7 +169,10 @@ int RunGame(const AppOptions& options) {
     }
     eng::World::Instance().Clear();
     eng::Prefs::Close();  // the last save reaches the disk before the process ends
-    eng::EventLog::Close();
+    if (!eng::EventLog::Close() && status == 0) {
+        std::fprintf(stderr, "baseline: cannot write events file %s\n", options.eventsFile.c_str());
+        status = 2;
+    }
     return status;
 }
 

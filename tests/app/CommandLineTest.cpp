@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"framesMissing", {"--headless", "--frames"}, "--frames"},
         BadRun{"framesNegative", {"--frames", "-3"}, "--frames"},
         BadRun{"secondsNegative", {"--seconds", "-1"}, "--seconds"},
-        BadRun{"secondsNan", {"--seconds", "nan"}, "--seconds"}, BadRun{"seedNegative", {"--seed", "-1"}, "--seed"},
+        BadRun{"secondsNan", {"--seconds", "nan"}, "--seconds"},
+        BadRun{"secondsInfinite", {"--headless", "--seconds", "inf"}, "--seconds"},
+        BadRun{"secondsOutOfRange", {"--headless", "--seconds", "1e300"}, "--seconds"},
+        BadRun{"seedNegative", {"--seed", "-1"}, "--seed"},
         BadRun{"seedTooBig", {"--seed", "4294967296"}, "--seed"}, BadRun{"sizeSmall", {"--size", "10x10"}, "--size"},
         BadRun{"sizeWord", {"--size", "big"}, "--size"}, BadRun{"sceneEmpty", {"--scene", ""}, "--scene"},
         BadRun{"sceneUnknown", {"--headless", "--frames", "1", "--scene", "nowhere"}, "unknown scene nowhere"},
@@ -76,10 +79,50 @@ INSTANTIATE_TEST_SUITE_P(
                {"--headless", "--frames", "1", "--data-dir", "@file=x", "--data-dir", "%file/saves"},
                "cannot use data directory"},
         BadRun{"dataDirIsAFile", {"--headless", "--frames", "1", "--data-dir", "@file=x"}, "not a directory"},
+        // Output files are checked before the run: these would otherwise run for days.
         BadRun{"eventsUnwritable",
-               {"--headless", "--frames", "1", "--events", "%no/such/dir/e.jsonl"},
-               "cannot write events file"}),
+               {"--headless", "--frames", "2000000000", "--events", "%no/such/dir/e.jsonl"},
+               "cannot write events file"},
+        BadRun{"screenshotInAMissingFolder",
+               {"--headless", "--frames", "2000000000", "--screenshot", "%no/such/dir/shot.png"},
+               "cannot write screenshot"},
+        BadRun{"screenshotIsADirectory",
+               {"--headless", "--frames", "2000000000", "--screenshot", "%"},
+               "cannot write screenshot"}),
     [](const testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
+
+struct FailingWrite {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;  // the whole last line of stderr
+};
+void PrintTo(const FailingWrite& f, std::ostream* os) { *os << f.name; }
+
+class FailingOutputWrite : public testing::TestWithParam<FailingWrite> {};
+
+// A file that opens but takes no data: the run says so in one line and fails,
+// and a failed events file stops the run at once.
+TEST_P(FailingOutputWrite, EndsTheRunWithStatusTwo) {
+    Scratch scratch;
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"--headless", "--data-dir", scratch.Path("data")});
+    auto r = RunBaseline(args, 60);
+    EXPECT_EQ(r.status, 2) << r.err;
+    const std::string line = std::string(GetParam().says) + "\n";
+    ASSERT_GE(r.err.size(), line.size()) << r.err;
+    EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line) << r.err;
+    EXPECT_EQ(r.err.find("baseline: "), r.err.size() - line.size()) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDevice, FailingOutputWrite,
+    testing::Values(FailingWrite{"events",
+                                 {"--scene", "hardcourt", "--frames", "2000000000", "--events", "/dev/full"},
+                                 "baseline: cannot write events file /dev/full"},
+                    FailingWrite{"screenshot",
+                                 {"--frames", "3", "--size", "160x96", "--screenshot", "/dev/full"},
+                                 "baseline: cannot write screenshot /dev/full"}),
+    [](const testing::TestParamInfo<FailingWrite>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HeadlessRunsTheFramesAndSucceeds) {
     Scratch scratch;
@@ -100,6 +143,21 @@ TEST(CommandLine, AMissingDataDirIsCreated) {
     auto r = RunBaseline({"--headless", "--frames", "1", "--data-dir", dir});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::is_directory(dir));
+}
+
+// Without --data-dir, a per-user data folder that cannot be made leaves the
+// game playable on defaults; the log says once that progress is not saved.
+TEST(CommandLine, AnUnwritableDefaultDataLocationStartsOnDefaults) {
+    Scratch scratch;
+    const std::string file = scratch.Write("file", "x");
+    const std::string input = scratch.Write("play.txt", "0.2 down 400 300\n0.25 up 400 300\n");
+    auto r = RunBaseline({"--headless", "--seconds", "1", "--input", input}, 60, {"XDG_DATA_HOME=" + file + "/data"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    size_t said = 0;
+    for (size_t at = r.err.find("progress will not be saved"); at != std::string::npos;
+         at = r.err.find("progress will not be saved", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << r.err;
 }
 
 TEST(CommandLine, TheBackKeyNobodyReadsEndsAHeadlessRun) {

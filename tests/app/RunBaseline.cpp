@@ -28,7 +28,8 @@ double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::n
 
 }  // namespace
 
-BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                                 long addressSpaceKb) {
     const char* bin = std::getenv("BASELINE_BIN");
     if (!bin) return;
     static int serial = 0;
@@ -37,6 +38,9 @@ BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std
     errPath_ = base + ".err";
 
     std::vector<std::string> argStore{bin};
+    // The shell sets the limit, then becomes the game ("$0" is the binary).
+    if (addressSpaceKb > 0)
+        argStore = {"/bin/sh", "-c", "ulimit -v " + std::to_string(addressSpaceKb) + " && exec \"$0\" \"$@\"", bin};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());
@@ -55,7 +59,7 @@ BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std
     posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     start_ = Now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, bin, &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -111,8 +115,8 @@ RunResult BaselineProcess::Wait(double timeoutSeconds) {
 }
 
 RunResult RunBaseline(const std::vector<std::string>& args, double timeoutSeconds,
-                      const std::vector<std::string>& env) {
-    return BaselineProcess(args, env).Wait(timeoutSeconds);
+                      const std::vector<std::string>& env, long addressSpaceKb) {
+    return BaselineProcess(args, env, addressSpaceKb).Wait(timeoutSeconds);
 }
 
 }  // namespace test

@@ -13,11 +13,13 @@ struct RunResult {
 };
 
 // The real game binary (BASELINE_BIN) running with `args`; `env` entries
-// ("NAME=value") are added to the environment. Killed if still running when
-// the object goes.
+// ("NAME=value") are added to the environment, and a non-zero
+// `addressSpaceKb` caps its address space (ulimit -v). Killed if still
+// running when the object goes.
 class BaselineProcess {
 public:
-    explicit BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+    explicit BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                             long addressSpaceKb = 0);
     ~BaselineProcess();
     BaselineProcess(const BaselineProcess&) = delete;
     BaselineProcess& operator=(const BaselineProcess&) = delete;
@@ -41,6 +43,6 @@ private:
 
 // Runs the game to its end, killing it after `timeoutSeconds`.
 RunResult RunBaseline(const std::vector<std::string>& args, double timeoutSeconds = 60,
-                      const std::vector<std::string>& env = {});
+                      const std::vector<std::string>& env = {}, long addressSpaceKb = 0);
 
 }  // namespace test

@@ -43,5 +43,5 @@ TEST(ScreenshotOption, PlainHeadlessRunsNeedNoDisplay) {
 
 TEST(ScreenshotOption, AnUnwritablePathFailsTheRun) {
     auto r = test::RunBaseline({"--headless", "--frames", "2", "--screenshot", "/nonexistent-dir/shot.png"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
 }

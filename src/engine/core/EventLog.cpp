@@ -8,6 +8,7 @@
 namespace eng {
 namespace {
 FILE* g_file = nullptr;
+bool g_writeFailed = false;
 EventLog::Listener& ListenerRef() {
     static EventLog::Listener listener;
     return listener;
@@ -16,14 +17,18 @@ EventLog::Listener& ListenerRef() {
 
 bool EventLog::Open(const std::string& path) {
     Close();
+    g_writeFailed = false;
     g_file = std::fopen(path.c_str(), "w");
     return g_file != nullptr;
 }
 
-void EventLog::Close() {
-    if (g_file) std::fclose(g_file);
+bool EventLog::Close() {
+    if (g_file && std::fclose(g_file) != 0) g_writeFailed = true;
     g_file = nullptr;
+    return !g_writeFailed;
 }
+
+bool EventLog::writeFailed() { return g_writeFailed; }
 
 bool EventLog::enabled() { return g_file || ListenerRef(); }
 
@@ -109,10 +114,11 @@ EventLog::Line& EventLog::Line::Vec3(std::string_view key, float x, float y, flo
 EventLog::Line::~Line() {
     if (!active_) return;
     text_ += '}';
-    if (g_file) {
-        std::fputs(text_.c_str(), g_file);
-        std::fputc('\n', g_file);
-        std::fflush(g_file);
+    if (g_file && !g_writeFailed) {
+        // A lost line would make the file lie about the run: the first failure is kept.
+        const bool written =
+            std::fputs(text_.c_str(), g_file) >= 0 && std::fputc('\n', g_file) != EOF && std::fflush(g_file) == 0;
+        if (!written) g_writeFailed = true;
     }
     if (ListenerRef()) ListenerRef()(text_);
 }

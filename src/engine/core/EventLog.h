@@ -32,7 +32,9 @@ public:
     };
 
     static bool Open(const std::string& path);  // false when the file cannot be written
-    static void Close();
+    // False when a line since the last Open could not be written.
+    static bool Close();
+    static bool writeFailed();
     static bool enabled();
     static Line Emit(std::string_view type) { return Line(type); }
     // Tests listen to every line.

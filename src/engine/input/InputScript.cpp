@@ -11,6 +11,9 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxFileBytes = 8u << 20;
+// What a file may expand to (a swipe gives one action a frame): far more than
+// any session plays, and small enough that no file can exhaust memory.
+constexpr size_t kMaxActions = 1'000'000;
 constexpr double kMaxSwipeSeconds = 10.0;
 constexpr double kMaxCoordinate = 1e6;
 constexpr double kFrame = 1.0 / 60.0;
@@ -106,6 +109,9 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
         } else {
             return fail("unknown action '" + std::string(action) + "'");
         }
+        // One line adds at most one swipe's frames, so the check after it is enough.
+        if (out.actions_.size() > kMaxActions)
+            return fail("the file plays more than " + std::to_string(kMaxActions) + " actions in all");
     }
     // A swipe's moves may run past the next line's time.
     std::stable_sort(out.actions_.begin(), out.actions_.end(),

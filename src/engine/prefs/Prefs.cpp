@@ -14,6 +14,8 @@ std::unique_ptr<PrefsStore>& Current() {
     return store;
 }
 
+bool g_noPlaceForTheFile = false;
+
 }  // namespace
 
 static const bool kRegistered = RegisterStaticReset(&Prefs::ResetStatics);
@@ -27,7 +29,19 @@ PrefsStore& Prefs::Store() {
 
 void Prefs::Open(const std::string& path) {
     Close();
+    g_noPlaceForTheFile = false;
     Current() = PrefsStore::Open(path);
+}
+
+void Prefs::OpenWithoutAFile() {
+    Open("");
+    g_noPlaceForTheFile = true;
+}
+
+bool Prefs::keepsProgress() {
+    const PrefsStore* store = Current().get();
+    const bool fileLost = store && !store->path().empty() && !store->persistent();
+    return !g_noPlaceForTheFile && !fileLost;
 }
 
 void Prefs::Close() { Current().reset(); }
@@ -37,6 +51,9 @@ std::string Prefs::DefaultPath() {
     return (std::filesystem::path(Application::dataDir) / "saved_data.sqlite").string();
 }
 
-void Prefs::ResetStatics() { Close(); }
+void Prefs::ResetStatics() {
+    Close();
+    g_noPlaceForTheFile = false;
+}
 
 }  // namespace eng

@@ -1,6 +1,11 @@
 #include "engine/prefs/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <filesystem>
 #include <system_error>
@@ -54,29 +59,77 @@ std::optional<PrefsValue> ColumnValue(sqlite3_stmt* stmt, int column) {
     }
 }
 
-// "<file>.corrupt-<n>" with the first n not yet taken.
-std::string AsideName(const std::string& file) {
-    for (int n = 1;; ++n) {
-        std::string candidate = file + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (!fs::exists(candidate, ec) && !ec) return candidate;
-        if (n > 1000) return candidate;  // give up counting; the rename will say if it fails
+// The only schema this store makes; a file with anything else in it belongs
+// to someone else.
+constexpr const char* kTableSql = "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+// Looks at the schema without running anything stored in the file: true when
+// it is empty (`fresh`) or exactly the store's one table.
+bool SchemaIsOurs(sqlite3* db, bool& fresh, std::string& error) {
+    Statement rows;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &rows.stmt, nullptr) !=
+        SQLITE_OK) {
+        error = Describe(db, "reading the schema");
+        return false;
     }
+    auto text = [&](int column) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, column));
+        return std::string_view(t ? t : "");
+    };
+    int count = 0;
+    bool ours = true;
+    int rc = SQLITE_ROW;
+    // Two rows are already too many: stop there.
+    while (count < 2 && (rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+        ++count;
+        ours = ours && text(0) == "table" && text(1) == "kv" && text(2) == "kv" && text(3) == kTableSql;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        error = Describe(db, "reading the schema");
+        return false;
+    }
+    fresh = count == 0;
+    if (count > 1 || !ours) {
+        error = "not a saved-data file of this game (its tables differ)";
+        return false;
+    }
+    return true;
 }
 
-// Moves the file and its journal files aside, so that a stale journal is
-// never replayed into the fresh store.
-bool MoveAside(const std::string& file, std::string& aside) {
-    aside = AsideName(file);
+bool Present(const std::string& file) {
     std::error_code ec;
-    if (fs::exists(file, ec)) {
-        fs::rename(file, aside, ec);
-        if (ec) return false;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+// Renames without ever replacing what is at `to`; false with errno EEXIST
+// when the name is taken.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: look first.
+    if (Present(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Moves the file to "<file>.corrupt-<n>", the first n whose name was never
+// taken, with its journal files, so that a stale journal is never replayed
+// into the fresh store. Links are moved, not followed.
+bool MoveAside(const std::string& file, std::string& aside) {
+    constexpr int kMaxAsideNumber = 1'000'000;
+    if (!Present(file)) return false;
+    for (int n = 1;; ++n) {
+        if (n > kMaxAsideNumber) return false;
+        aside = file + ".corrupt-" + std::to_string(n);
+        if (RenameNoReplace(file, aside)) break;
+        if (errno != EEXIST && errno != ENOTEMPTY) return false;
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        std::error_code sideError;
-        if (fs::exists(file + suffix, sideError)) fs::rename(file + suffix, aside + suffix, sideError);
-        if (sideError) fs::remove(file + suffix, sideError);
+        const std::string side = file + suffix;
+        std::error_code ec;
+        if (Present(side) && !RenameNoReplace(side, aside + suffix)) fs::remove(side, ec);
     }
     return true;
 }
@@ -98,10 +151,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Cont
         std::string aside;
         if (db->busy_) {
             // Another process holds the file: it is not broken, so leave it be.
-            Log::Error("saved data " + path + " is in use (" + error + "); nothing will be kept after this run");
+            Log::Error("saved data " + path + " is in use (" + error + "); progress will not be saved");
+        } else if (!Present(path)) {
+            Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
         } else if (!MoveAside(path, aside)) {
             Log::Error("saved data " + path + " could not be read (" + error +
-                       ") nor moved aside; nothing will be kept after this run");
+                       ") nor moved aside; progress will not be saved");
         } else {
             Log::Warning("saved data " + path + " could not be read (" + error + "); moved to " + aside +
                          ", starting from defaults");
@@ -109,8 +164,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Cont
                 db->persistent_ = true;
                 return db;
             }
-            Log::Error("saved data cannot be written at " + path + " (" + error +
-                       "); nothing will be kept after this run");
+            Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
         }
     }
     if (!db->Connect(":memory:", contents, error)) {
@@ -124,16 +178,20 @@ bool PrefsDatabase::Connect(const std::string& file, Contents& contents, std::st
     Disconnect();
     contents.clear();
     busy_ = false;
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+    // A link could lead the writes anywhere: it is refused like a foreign file.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         error = Describe(db_, "open");
         Disconnect();
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    bool ok = Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=FULL", error) &&
-              QuickCheckPasses(db_, error) &&
-              Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID", error);
+    // Nothing stored in the file (views, triggers, functions in its schema)
+    // may run: the schema is checked before any table is read.
+    bool fresh = false;
+    bool ok = Exec("PRAGMA trusted_schema=OFF", error) && SchemaIsOurs(db_, fresh, error) &&
+              QuickCheckPasses(db_, error) && Exec("PRAGMA journal_mode=WAL", error) &&
+              Exec("PRAGMA synchronous=FULL", error) && (!fresh || Exec(kTableSql, error));
     if (ok) {
         Statement all;
         ok = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &all.stmt, nullptr) == SQLITE_OK;

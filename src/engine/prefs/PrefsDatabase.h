@@ -12,9 +12,10 @@ struct sqlite3_stmt;
 namespace eng {
 
 // The store file: one SQLite table kv(key, value). Opening never fails: a
-// file that cannot be opened or fails its check is moved aside and replaced by
-// an empty one, and when no file can be written at all the data lives in
-// memory for this run only.
+// file that cannot be opened, fails its check or holds anything but that one
+// table (a link included) is moved aside under a name never used before and
+// replaced by an empty one; when no file can be written at all the data lives
+// in memory for this run only.
 class PrefsDatabase {
 public:
     using Contents = std::vector<std::pair<std::string, PrefsValue>>;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "game/data/KeyList.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/data/SavedValues.h"
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/store/Store.h"
@@ -249,7 +250,7 @@ void O::saveHasTrainning(bool hasBool) {
 }
 
 void O::savePlayingGameNumberGame() {
-    sumPlayingGameNumber = (sumPlayingGameNumber + 1) % 3;
+    sumPlayingGameNumber = SaturatingAdd(sumPlayingGameNumber, 1) % 3;
     SavedValues::WriteInt(kGameCounter, sumPlayingGameNumber);
 }
 

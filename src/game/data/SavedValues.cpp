@@ -36,5 +36,6 @@ void SavedValues::WriteList(const KeyList& keys, std::span<const int> values) {
 }
 
 void SavedValues::Flush() { eng::Prefs::Store().Flush(); }
+bool SavedValues::KeepsProgress() { return eng::Prefs::keepsProgress(); }
 
 }  // namespace game

@@ -25,6 +25,8 @@ public:
 
     // Writes everything since the last flush to the file, in one transaction.
     static void Flush();
+    // False when there is no file to write this run (no writable place for it).
+    static bool KeepsProgress();
 
     SavedValues() = delete;
 };

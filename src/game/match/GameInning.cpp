@@ -1,6 +1,7 @@
 #include "game/match/GameInning.h"
 
 #include "engine/core/StaticReset.h"
+#include "game/data/SaturatingAdd.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ void GameInning::CountServeStruck(int servePlayer, int faultsThisPoint) {
     if (faultsThisPoint != 0) return;
     int& sum = servePlayer == kPlayer ? firstServeSum_player : firstServeSum_AI;
     int& in = servePlayer == kPlayer ? firstServeSuccess_player : firstServeSuccess_AI;
-    ++sum;
-    ++in;
+    sum = SaturatingAdd(sum, 1);
+    in = SaturatingAdd(in, 1);
 }
 
 void GameInning::CountServeFault(int servePlayer, int faultNumber) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "game/data/GameData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/physics/TennisSpace.h"
 #include "game/match/GameInning.h"
 #include "game/match/GameLogic.h"
@@ -46,7 +47,7 @@ int OwnIndex() { return GameData::readChooseWhichPlayer(); }
 int DrawEntry(int row, int column) { return MatchHooks::Ask(MatchHooks::Get().drawEntry, -1, row, column); }
 
 void AddScores(int index, int points) {
-    if (ValidRosterIndex(index)) GameData::AICurrentScores[index] += points;
+    if (ValidRosterIndex(index)) GameData::AICurrentScores[index] = SaturatingAdd(GameData::AICurrentScores[index], points);
 }
 
 // Adds `points` to the players who go on: column 0 of the first `rows` rows.
@@ -84,10 +85,10 @@ void CountGamePointChance(bool playerWon) {
         if (leader != top || (other != top - 2 && other != top - 1)) return;
         const int weight = top - other;
         if (leaderWon) {
-            sum += weight;
-            success += weight;
+            sum = SaturatingAdd(sum, weight);
+            success = SaturatingAdd(success, weight);
         } else {
-            sum += 1;
+            sum = SaturatingAdd(sum, 1);
         }
     };
     count(GameInning::AI_player_scores, GameInning::player_scores, !playerWon, GameInning::BreakPointsSum_AI,
@@ -226,10 +227,10 @@ void GameRule::CountPlayerAndAIplayerScores() {
     CountGamePointChance(playerWon);
     if (playerWon) {
         ++GameInning::player_scores;
-        ++GameInning::TotalPointWon_player;
+        GameInning::TotalPointWon_player = SaturatingAdd(GameInning::TotalPointWon_player, 1);
     } else {
         ++GameInning::AI_player_scores;
-        ++GameInning::TotalPointWon_AI;
+        GameInning::TotalPointWon_AI = SaturatingAdd(GameInning::TotalPointWon_AI, 1);
     }
     Outcome outcome = playerWon ? Outcome::Applause : Outcome::None;
     int notice = -1;
@@ -274,7 +275,8 @@ bool GameRule::JudgeWinOneMatch() {
     const int win = isSetDetermineVictory ? 7 : 4;  // with a two-point lead
     const int tie = win - 1;
     if (w == win + 1 || (w == win && l < tie)) {
-        ++(playerWon ? GameInning::PlayerWinSmallInningNum : GameInning::AIPlayerWinSmallInningNum);
+        int& games = playerWon ? GameInning::PlayerWinSmallInningNum : GameInning::AIPlayerWinSmallInningNum;
+        games = SaturatingAdd(games, 1);
         GameData::savePlayingGameNumberGame();
         return true;
     }
@@ -288,7 +290,8 @@ bool GameRule::JudgeWinBigMatch() {
     const int h = playerWon ? GameInning::AIPlayerWinSmallInningNum : GameInning::PlayerWinSmallInningNum;
     if (IsTournament()) {
         if (g == 7 || (g == 6 && (h < 5 || (h == 5 && !isDetermineEnable)))) {
-            ++(playerWon ? GameInning::PlayerWinBigInningNum : GameInning::AIPlayerWinBigInningNum);
+            int& sets = playerWon ? GameInning::PlayerWinBigInningNum : GameInning::AIPlayerWinBigInningNum;
+            sets = SaturatingAdd(sets, 1);
             return true;
         }
         if (g == 6 && h == 6) isSetDetermineVictory = true;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/data/SavedValues.h"
 #include "game/match/GlobalDefine.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuLook.h"
@@ -19,6 +21,7 @@ int UI_MainMenu::next_show_UI = UI_MainMenu::NEXT_SHOW_UI_NULL;
 
 void UI_MainMenu::show() {
     gameObject().SetActiveRecursively(true);
+    if (progressNotice) progressNotice->SetActive(!SavedValues::KeepsProgress());
     if (uiBackground) uiBackground->Show(UI_Background::showWideTop);
     next_show_UI = NEXT_SHOW_UI_NULL;
 }
@@ -90,6 +93,10 @@ UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
     MenuLook::Button(
         screen, "Store", "Store", {92.f, -110.f}, {176.f, 64.f}, [menu] { menu->OnClick_Store(); },
         MenuLook::kPanelLight);
+    menu->progressNotice =
+        &MenuLook::Label(screen, "ProgressNotSaved", "Progress will not be saved", {0.f, -208.f}, {600.f, 32.f}, 22.f)
+             ->gameObject();
+    menu->progressNotice->SetActive(!SavedValues::KeepsProgress());
     return menu;
 }
 

@@ -32,6 +32,7 @@ public:
 
     UI_Control* uiCtrl = nullptr;
     UI_Background* uiBackground = nullptr;
+    eng::GameObject* progressNotice = nullptr;  // shown when nothing can be saved this run
 
     void show();
     void hide();

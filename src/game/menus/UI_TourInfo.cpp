@@ -11,6 +11,7 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameRule.h"
 #include "game/menus/MenuLinks.h"
@@ -172,12 +173,14 @@ void UI_TourInfo::OnClickPlay() {
         }
         if (state != -1) return;
         GameData::saveScoresRankingBefore();
-        const int balance = GameData::readPlayerSumCoin() - GameRule::WorldTourBuyIn[n];
-        if (balance < 0) {
+        // Compared before subtracting, so no saved balance can wrap into a fortune.
+        const int coins = GameData::readPlayerSumCoin();
+        const int fee = GameRule::WorldTourBuyIn[n];
+        if (coins < fee) {
             MenuLinks::OpenBuyCoin(MenuLinks::BUY_COIN_TOUR_INFO);
             return;
         }
-        Enter(balance);
+        Enter(coins - fee);
     } else {
         AddScoresAndCoins();
     }
@@ -205,7 +208,10 @@ void UI_TourInfo::AddScoresAndCoins() {
     }
     auto& scores = GameData::readAICurrentScores();
     for (int r = 0; r <= lastRow; ++r)
-        for (int entrant : playerVsAI[r]) scores[AIPlayerInfo::CheckedSlot(entrant)] += points;
+        for (int entrant : playerVsAI[r]) {
+            int& score = scores[AIPlayerInfo::CheckedSlot(entrant)];
+            score = SaturatingAdd(score, points);
+        }
     GameData::saveAICurrentScores();
     GameData::ScoresSystemRanking();
     GameRule::playerAfterMatchRanking = GameData::scoresRanking[GameData::readChooseWhichPlayer()];

@@ -1,6 +1,7 @@
 #include "game/presentation/MatchStatsTexts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/ui/UiText.h"
@@ -18,7 +19,7 @@ void Set(eng::UiText* label, const std::string& text) {
 std::string MatchStatsTexts::FirstServeText(int in, int played) {
     if (played == 0) return "--";
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(in * 100 / played));
+    std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(int64_t{in} * 100 / played));
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -166,7 +167,7 @@ void Playing_UI::ShowMiddle(int currentState) {
             break;
         }
         case SET:
-            SetText(BigScoresShow, "SET " + std::to_string(GameInning::PlayerWinBigInningNum +
+            SetText(BigScoresShow, "SET " + std::to_string(int64_t{GameInning::PlayerWinBigInningNum} +
                                                            GameInning::AIPlayerWinBigInningNum + 1));
             break;
         case TIEBREAK: SetText(BigScoresShow, "Tie Break"); break;

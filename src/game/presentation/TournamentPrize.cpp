@@ -1,10 +1,9 @@
 #include "game/presentation/TournamentPrize.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "game/data/GameData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/match/GameRule.h"
 
 namespace game {
@@ -15,8 +14,7 @@ int TournamentPrize::RoundToThousands(int value) {
 }
 
 void TournamentPrize::Pay(int coins) {
-    const int64_t total = int64_t{GameData::readPlayerSumCoin()} + std::max(coins, 0);
-    GameData::savePlayerSumCoin(static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
+    GameData::savePlayerSumCoin(SaturatingAdd(GameData::readPlayerSumCoin(), std::max(coins, 0)));
 }
 
 int TournamentPrize::OfRoundReached() {

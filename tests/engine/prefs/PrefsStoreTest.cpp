@@ -194,6 +194,23 @@ TEST_F(PrefsStoreTest, ProcessStoreOpensInTheDataDir) {
     EXPECT_FALSE(Prefs::Store().persistent());
 }
 
+// Memory by choice (as in tests) keeps what it was asked to; a file that
+// cannot be written, or no place for one, keeps nothing.
+TEST_F(PrefsStoreTest, ProgressIsKeptOnlyWhereAFileWasWanted) {
+    std::ofstream(dir.File("plain")) << "x";
+    Prefs::Open("");
+    EXPECT_TRUE(Prefs::keepsProgress());
+    Prefs::Open(file);
+    EXPECT_TRUE(Prefs::keepsProgress());
+    Prefs::Open(dir.File("plain") + "/sub/saved.sqlite");
+    EXPECT_FALSE(Prefs::keepsProgress());
+    Prefs::OpenWithoutAFile();
+    EXPECT_FALSE(Prefs::keepsProgress());
+    Prefs::Open(file);
+    EXPECT_TRUE(Prefs::keepsProgress());
+    Prefs::Close();
+}
+
 TEST_F(PrefsStoreTest, AFileLockedByAnotherWriterIsLeftAlone) {
     {
         auto store = PrefsStore::Open(file);

@@ -26,5 +26,6 @@ TEST_F(ScreenshotFile, PngIsTheScreenTopRowFirst) {
 
 TEST(Screenshot, UnwritablePathOrBadDataFails) {
     EXPECT_FALSE(Screenshot::WritePng("/nonexistent-dir/x.png", 1, 1, {1, 2, 3, 4}));
+    EXPECT_FALSE(Screenshot::WritePng("/dev/full", 1, 1, {1, 2, 3, 4}));  // opens, but takes nothing
     EXPECT_FALSE(Screenshot::WritePng("/tmp/x.png", 2, 2, {1, 2, 3, 4}));
 }

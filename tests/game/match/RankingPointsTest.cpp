@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "ScoringHelpers.h"
@@ -103,6 +104,36 @@ TEST(RankingPoints, DrawEntriesOutsideTheRosterAreSkipped) {
     int total = 0;
     for (int s : GameData::AICurrentScores) total += s;
     EXPECT_EQ(total, 910);
+}
+
+// Points read from an edited save file stop at the int limits, whoever gains.
+TEST(RankingPoints, SavedPointsAtTheLimitStayThere) {
+    for (bool won : {true, false}) {
+        UseDraw();
+        GameData::AICurrentScores.fill(INT_MAX - 1);
+        GameData::AICurrentScores[30] = INT_MIN;
+        GameRule::currentGameMode = GameRule::GRAND_SLIM;
+        GameRule::GSCurrentMatch = 0;
+        DecideMatch(won);
+        for (int slot = 0; slot < 30; ++slot)
+            EXPECT_GE(GameData::AICurrentScores[slot], INT_MAX - 1) << "slot " << slot << (won ? " won" : " lost");
+        EXPECT_EQ(GameData::AICurrentScores[30], INT_MIN + 75) << (won ? "won" : "lost");
+    }
+}
+
+// A saved match's statistics near the limit do not wrap as the match goes on.
+TEST(RankingPoints, SavedMatchCountersAtTheLimitStayThere) {
+    GameRule::currentGameMode = GameRule::QUICK_PLAYER;
+    GameRule::quickPlayerSetNumber = 5;
+    GameInning::TotalPointWon_player = GameInning::TotalPointWon_AI = INT_MAX;
+    GameInning::BreakPointsSum_player = GameInning::BreakPointsSuccess_player = INT_MAX;
+    GameInning::player_scores = 3;
+    GameInning::AI_player_scores = 1;
+    test::PlayPoints("PA");
+    EXPECT_EQ(GameInning::TotalPointWon_player, INT_MAX);
+    EXPECT_EQ(GameInning::TotalPointWon_AI, INT_MAX);
+    EXPECT_EQ(GameInning::BreakPointsSum_player, INT_MAX);
+    EXPECT_EQ(GameInning::BreakPointsSuccess_player, INT_MAX);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/match/GameState.h"
@@ -57,6 +58,21 @@ TEST_F(MainMenu, QuickPlayOpensAfterThePauseAndHidesTheMenu) {
     test::RunSeconds(0.25);
     EXPECT_FALSE(Shown("UI_Control/MainMenu"));
     EXPECT_TRUE(Shown("UI_Control/GameLoading"));  // the player picker is being built
+}
+
+// Only when the saved data has no file this run does the menu say that
+// progress will not be kept, and it says so again each time it comes back.
+TEST_F(MainMenu, SaysWhenProgressWillNotBeSaved) {
+    for (bool withoutAFile : {false, true}) {
+        if (withoutAFile) eng::Prefs::OpenWithoutAFile();
+        OpenMenu();
+        test::RunFrames(1);
+        EXPECT_EQ(Shown("UI_Control/MainMenu/ProgressNotSaved"), withoutAFile);
+        ASSERT_TRUE(Tap("UI_Control/MainMenu/Settings"));
+        ASSERT_TRUE(Tap("UI_Control/Setting/Back"));
+        EXPECT_TRUE(Shown("UI_Control/MainMenu/QuickPlay"));
+        EXPECT_EQ(Shown("UI_Control/MainMenu/ProgressNotSaved"), withoutAFile);
+    }
 }
 
 TEST_F(MainMenu, SettingsOpenAtOnce) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
@@ -380,6 +382,42 @@ INSTANTIATE_TEST_SUITE_P(Answers, LeaveTour,
                                          LeaveCase{"BackKey", {0.f, 0.f}, false},
                                          LeaveCase{"Yes", {320.f, 201.6f}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct HostileSave {
+    const char* name;
+    int coins, ownPoints;  // as found in the file
+    bool enters;
+    int coinsAfter, ownPointsAfter;
+};
+void PrintTo(const HostileSave& c, std::ostream* os) { *os << c.name; }
+
+class HostileSavedValues : public WorldTour, public testing::WithParamInterface<HostileSave> {};
+
+// Entering tournament 0 (fee 250,000, 90 points to every entrant) with values
+// an edited save file may hold: no balance can pay what it does not have and
+// no sum wraps.
+TEST_P(HostileSavedValues, EnteringNeverWraps) {
+    const HostileSave& c = GetParam();
+    eng::Prefs::Store().SetInt("player_sum_coining", c.coins);
+    eng::Prefs::Store().SetInt("player_sum_scores" + std::to_string(kPlayer), c.ownPoints);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), c.coinsAfter);
+    EXPECT_EQ(GameData::readAICurrentScores()[kPlayer], c.ownPointsAfter);
+    EXPECT_EQ(Shown(root + "ServeReady/Toss"), c.enters);
+    EXPECT_EQ(Shown(info + "Play"), !c.enters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, HostileSavedValues,
+    testing::Values(HostileSave{"MostNegativeBalance", INT_MIN, 0, false, INT_MIN, 0},
+                    HostileSave{"NegativeBalance", -1, 0, false, -1, 0},
+                    HostileSave{"LargestBalance", INT_MAX, 0, true, INT_MAX - 250000, 90},
+                    HostileSave{"PointsAtTheLimit", 300000, INT_MAX, true, 50000, INT_MAX},
+                    HostileSave{"PointsJustBelowTheLimit", 300000, INT_MAX - 10, true, 50000, INT_MAX},
+                    HostileSave{"MostNegativePoints", 300000, INT_MIN, true, 50000, INT_MIN + 90}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

@@ -68,6 +68,9 @@ struct TournamentTables {
     static constexpr std::array<int, 3> quickPlayAddMoney = {2000, 6000, 10000};
     // What saving and leaving a tournament match costs.
     static constexpr int saveCostCoin = 3000;
+    // Totals kept with the tables of each series; nothing pays or shows them.
+    static constexpr int WT_SumCoin = 200000;
+    static constexpr int GS_SumCoin = 100000;
 
     // "1,234,567" style text of a coin amount; empty for negative amounts.
     static std::string GetCoinString(int64_t num);

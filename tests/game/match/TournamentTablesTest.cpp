@@ -67,6 +67,8 @@ TEST(TournamentTables, PlacesAndRewards) {
     EXPECT_EQ(T::coinGSThirtyTwoPlace, 100);
     EXPECT_EQ(T::quickPlayAddMoney, (std::array<int, 3>{2000, 6000, 10000}));
     EXPECT_EQ(T::saveCostCoin, 3000);
+    EXPECT_EQ(T::WT_SumCoin, 200000);
+    EXPECT_EQ(T::GS_SumCoin, 100000);
 }
 
 // Entering a tournament splits its purse into the prizes of its series

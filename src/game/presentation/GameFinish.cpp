@@ -10,6 +10,7 @@
 #include "game/presentation/AllGameOver.h"
 #include "game/presentation/GameOver_UI.h"
 #include "game/presentation/MatchExit.h"
+#include "game/presentation/TourMatchSnapshot.h"
 #include "game/presentation/TournamentPrize.h"
 #include "game/presentation/WinnerPicture.h"
 
@@ -76,5 +77,7 @@ void GameFinish::clear() {
     G::BreakPointsSuccess_player = G::BreakPointsSuccess_AI = 0;
     G::TotalPointWon_player = G::TotalPointWon_AI = 0;
 }
+
+void GameFinish::SaveWorldTour() { TourMatchSnapshot::Write(1, false); }
 
 }  // namespace game

@@ -25,6 +25,8 @@ public:
     void Show();
     void Hide();
     void OnClick_Next_Match();
+    // Keeps the running tournament match to be finished later (save state 1).
+    void SaveWorldTour();
     // The match statistics back to 0; points, games and sets stay.
     static void clear();
 };

@@ -12,6 +12,7 @@
 #include "game/presentation/QuickPlayGameOver.h"
 #include "game/presentation/SingleGameOver.h"
 #include "game/presentation/TheSamePart.h"
+#include "game/presentation/TourMatchSnapshot.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/UI_Playing_Creator.h"
 #include "game/presentation/Withdraw.h"
@@ -96,5 +97,7 @@ void GameOver_UI::Hide() {
 void GameOver_UI::ResetStatics() { currentGameOverMode = NULL_MODE; }
 
 static const bool kRegistered = eng::RegisterStaticReset(&GameOver_UI::ResetStatics);
+
+void GameOver_UI::SaveWorldTour() { TourMatchSnapshot::Write(1, false); }
 
 }  // namespace game

@@ -43,6 +43,8 @@ public:
     void Hide();
     // The retire dialog straight over the match; withDrawCall a Withdraw::WithdrawCall.
     void JustShowWithDraw(int withDrawCall);
+    // Keeps the running tournament match to be finished later (save state 1).
+    void SaveWorldTour();
 
     void ShowSingleGameOver();
     void ShowQuickPlayOver();

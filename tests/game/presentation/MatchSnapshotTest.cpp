@@ -10,6 +10,8 @@
 #include "game/match/GameInning.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
+#include "game/presentation/GameFinish.h"
+#include "game/presentation/GameOver_UI.h"
 #include "game/presentation/PresentationLinks.h"
 #include "game/presentation/TourMatchSnapshot.h"
 
@@ -107,6 +109,24 @@ TEST_F(Snapshot, TrainingInPlaceOfATournamentMatchKeepsTheTournamentBetweenMatch
     Restart();
     EXPECT_EQ(GameData::readWorldTourSaveState(1), 0);
     EXPECT_EQ(GameData::readWorldTourSaveScoresPlayer(1), 1);
+}
+
+// The overlay's and the match-end panel's own writers keep the match in play
+// (save state 1) with its opponent, even before the first point.
+TEST_F(Snapshot, OverlayWriterKeepsTheMatchWithItsOpponent) {
+    eng::GameObject::Create("overlay")->AddComponent<GameOver_UI>()->SaveWorldTour();
+    EXPECT_EQ(draw[0][1], 10);
+    Restart();
+    EXPECT_EQ(GameData::readWorldTourSaveState(1), 1);
+    EXPECT_EQ(GameData::readWorldTourSaveAINumber(1), 10);
+}
+
+TEST_F(Snapshot, MatchEndPanelWriterKeepsTheMatchWithItsOpponent) {
+    eng::GameObject::Create("panel")->AddComponent<GameFinish>()->SaveWorldTour();
+    EXPECT_EQ(draw[0][1], 10);
+    Restart();
+    EXPECT_EQ(GameData::readWorldTourSaveState(1), 1);
+    EXPECT_EQ(GameData::readWorldTourSaveAINumber(1), 10);
 }
 
 }  // namespace

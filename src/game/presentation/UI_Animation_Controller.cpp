@@ -1,6 +1,7 @@
 #include "game/presentation/UI_Animation_Controller.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/presentation/Tween_Tool.h"
@@ -17,6 +18,10 @@ void Slide(eng::Component* element) {
 
 void Fade(TweenTarget element, float duration, float interval) {
     if (element.graphic) Tween_Tool::FadeInOut(element, duration, interval);
+}
+
+void Stop(eng::Component* element) {
+    if (element) eng::TweenManager::Kill(element->gameObject());
 }
 
 }  // namespace
@@ -48,6 +53,27 @@ void UI_Animation_Controller::Play(int animation_object) {
         case Backspin_show: Fade(Backspin, TOPLEFT_DURATION, TOPLEFT_INTERVAL); break;
         default: break;
     }
+}
+
+void UI_Animation_Controller::StopAnimation(int animation_object) {
+    switch (animation_object) {
+        case BigScoresBackground_front: Stop(bigScoresBackground); break;
+        case BreakPoint_font:
+            Stop(breakPoint);
+            Stop(breakPointText);
+            break;
+        case SpeedUI_font:
+            Stop(speedUI);
+            Stop(speedServe);
+            break;
+        default: break;
+    }
+}
+
+void UI_Animation_Controller::StopAllAnimation() {
+    Stop(bigScoresBackground);
+    Stop(breakPoint);
+    Stop(speedUI);
 }
 
 }  // namespace game

@@ -48,6 +48,11 @@ public:
     // Starts the element's sequence; never stops one still running on it and
     // never makes the element visible (the HUD does that first).
     void Play(int animation_object);
+    // Stops the motions running on the caption's, the break-point banner's or
+    // the speed banner's elements, leaving each where it stands.
+    void StopAnimation(int animation_object);
+    // Stops the motions of the three banner backdrops.
+    void StopAllAnimation();
 
     void Start() override;
 };

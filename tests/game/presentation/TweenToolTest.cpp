@@ -113,5 +113,32 @@ TEST(BannerAnimation, UnknownElementPlaysNothingAndTimesComeOnTheFirstFrame) {
     EXPECT_NEAR(animator->speedUI->transform().localPosition.y, -40.f, 1e-3f);
 }
 
+// Stopping a banner leaves its elements where they stand; the elements of
+// other banners go on moving.
+TEST(BannerAnimation, StopLeavesTheNamedBannersWhereTheyStand) {
+    auto* animator = eng::GameObject::Create("hud")->AddComponent<UI_Animation_Controller>();
+    animator->speedUI = MakeImage();
+    animator->breakPoint = MakeImage();
+    animator->bigScoresBackground = MakeImage();
+    test::RunFrames(1);
+    animator->Play(UI_Animation_Controller::SpeedUI_font);
+    animator->Play(UI_Animation_Controller::BreakPoint_font);
+    animator->Play(UI_Animation_Controller::BigScoresBackground_front);
+    test::RunSeconds(0.4);
+    animator->StopAnimation(UI_Animation_Controller::SpeedUI_font);
+    animator->StopAnimation(99);
+    const float stoppedAt = animator->speedUI->transform().localPosition.y;
+    EXPECT_LT(stoppedAt, -5.f);
+    test::RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(animator->speedUI->transform().localPosition.y, stoppedAt);
+    EXPECT_LT(animator->breakPoint->transform().localPosition.y, stoppedAt);
+    animator->StopAllAnimation();
+    const float breakAt = animator->breakPoint->transform().localPosition.y;
+    const float alpha = animator->bigScoresBackground->color.a;
+    test::RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(animator->breakPoint->transform().localPosition.y, breakAt);
+    EXPECT_FLOAT_EQ(animator->bigScoresBackground->color.a, alpha);
+}
+
 }  // namespace
 }  // namespace game

@@ -213,5 +213,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ServeCase{true, TennisSpace::PlayerServePosition4, TennisSpace::AIPlayerServePosition4},
                     ServeCase{false, TennisSpace::PlayerServePosition1, TennisSpace::AIPlayerServePosition1}));
 
+TEST(CourtModels, TheSceneNamesOneModelPerCourtKind) {
+    OpenMatch(0, true, 0);
+    const GameControl* control = eng::World::Instance().FindComponent<GameControl>();
+    ASSERT_NE(control, nullptr);
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(control->GetLandPrefab(kind), Store::ground[kind]);
+    EXPECT_TRUE(control->GetLandPrefab(-1).empty());
+    EXPECT_TRUE(control->GetLandPrefab(4).empty());
+}
+
+// Models built ahead of time stay asleep and unseen, replace the ones built
+// before them and leave the running match's characters alone.
+TEST(PreloadedModels, WaitAsleepAndUnseenBesideTheMatch) {
+    OpenMatch(7, false, 3);
+    GameData::saveNumberOfCourt(2);
+    const auto* liveAnimation = PlayerAnimationController::playerAnCtrl;
+    eng::GameObject* livePlayer = GameControl::objectPlayer;
+    GameControl::PreLoadResourcesGround();
+    GameControl::PreLoadResourcesPlayer();
+    ASSERT_NE(GameControl::staticGround, nullptr);
+    ASSERT_NE(GameControl::staticPlayer, nullptr);
+    ASSERT_NE(GameControl::staticAI, nullptr);
+    EXPECT_EQ(GameControl::staticGround->name, "RED_Prefab(Clone)");
+    EXPECT_EQ(GameControl::staticPlayer->name, "player_girl_prefab(Clone)");
+    EXPECT_EQ(GameControl::staticAI->name, "AI_girl_prefab(Clone)");
+    for (eng::GameObject* model : {GameControl::staticGround, GameControl::staticPlayer, GameControl::staticAI})
+        EXPECT_FALSE(model->activeInHierarchy());
+    EXPECT_EQ(PlayerAnimationController::playerAnCtrl, liveAnimation);
+    EXPECT_EQ(GameControl::objectPlayer, livePlayer);
+    EXPECT_TRUE(livePlayer->activeInHierarchy());
+
+    eng::GameObject* firstCourt = GameControl::staticGround;
+    GameControl::PreLoadResourcesGround();
+    test::RunFrames(1);
+    EXPECT_NE(GameControl::staticGround, firstCourt);
+    EXPECT_EQ(GameControl::staticGround->parent()->children().size(), 3u);
+}
+
 }  // namespace
 }  // namespace game

@@ -18,8 +18,28 @@
 #include "game/physics/Planenet1.h"
 #include "game/physics/Planenet2.h"
 #include "game/physics/TennisScript.h"
+#include "game/store/Store.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kPreloadHolder = "PreLoadedModels";
+
+// Models built under an inactive holder do not wake and are not drawn; the
+// holder sits in an active object so that it can be found again.
+void Preload(eng::GameObject*& slot, std::string_view path) {
+    if (slot) eng::Destroy(slot);
+    eng::GameObject* shelf = eng::Find(kPreloadHolder);
+    if (!shelf) shelf = eng::GameObject::Create(std::string(kPreloadHolder));
+    eng::GameObject* holder = shelf->FindChild("Asleep");
+    if (!holder) {
+        holder = eng::GameObject::Create("Asleep", shelf);
+        holder->SetActive(false);
+    }
+    slot = eng::Resources::Instantiate(path, holder);
+}
+
+}  // namespace
 
 eng::Rigidbody* GameControl::Tennis = nullptr;
 eng::GameObject* GameControl::objectPlayer = nullptr;
@@ -39,6 +59,22 @@ void GameControl::Awake() {
 }
 
 void GameControl::LoadResources() { MatchHooks::Call(MatchHooks::Get().loadResources); }
+
+std::string_view GameControl::GetLandPrefab(int index) const {
+    if (index < 0 || index >= static_cast<int>(LandPrefabArr.size())) return {};
+    return LandPrefabArr[static_cast<size_t>(index)];
+}
+
+void GameControl::PreLoadResourcesGround() {
+    Preload(staticGround, Store::ground[static_cast<size_t>(GameData::readNumberOfCourt())]);
+}
+
+void GameControl::PreLoadResourcesPlayer() {
+    const bool male = GameData::readIsBoyPlaying();
+    // The live match's models (objectPlayer, objectAIplayer) are never touched here.
+    Preload(staticPlayer, male ? Store::man_player : Store::girl_player);
+    Preload(staticAI, male ? Store::AI_man_player : Store::AI_girl_player);
+}
 
 void GameControl::InitGameParameter() {
     switch (GlobalDefine::currentScreenArea) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -37,8 +40,18 @@ public:
     static void UnloadResources();
     static void LoadCurrentApplication(int current);
 
+    // The court models by court kind 0 to 3 (resource paths), set by the scene.
+    std::vector<std::string> LandPrefabArr;
+
     // Builds the court and both players for the match (the scene assembly).
     void LoadResources();
+    // The court model of a court kind; empty when the scene has none for it.
+    std::string_view GetLandPrefab(int index) const;
+    // Build the chosen court, or both character models of the player's sex,
+    // ahead of time: asleep and unseen until someone takes them, each
+    // replacing the one built before.
+    static void PreLoadResourcesGround();
+    static void PreLoadResourcesPlayer();
 
     void Awake() override;
 

@@ -6,6 +6,7 @@
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/match/GameState.h"
+#include "game/store/Store.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void HardcourtScene::Build() {
 
     eng::GameObject* control = eng::GameObject::Create("GameControl");
     GameControl* gameCtrl = control->AddComponent<GameControl>();
+    gameCtrl->LandPrefabArr.assign(Store::ground.begin(), Store::ground.end());
     eng::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
     eng::GameObject::Create("GameState")->AddComponent<GameState>()->gameCtrl = gameCtrl;
 }

@@ -133,7 +133,7 @@ void MatchSceneAssembly::Install() {
 
 void MatchSceneAssembly::LoadResources(GameControl& control) {
     if (!AudioController::instance) eng::Resources::Instantiate("AudioController");
-    MatchCourt::LoadResources();
+    MatchCourt::LoadResources(control);
 
     GameControl::isBoyPlaying = GameData::readIsBoyPlaying();
     const bool male = GameControl::isBoyPlaying;

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/data/GameData.h"
+#include "game/match/GameControl.h"
 #include "game/match/GameRule.h"
 #include "game/physics/CourtSurface.h"
 #include "game/physics/GroundCollisionPlane001.h"
@@ -61,8 +62,12 @@ void MatchCourt::EquipBall(eng::GameObject& ball) {
 }
 
 eng::GameObject* MatchCourt::LoadCourt(int kind, int colour) {
-    const CourtSurface* surface = CourtSurface::ForKind(kind);
-    eng::GameObject* court = surface ? eng::Resources::Instantiate(Store::ground[static_cast<size_t>(kind)]) : nullptr;
+    const bool known = CourtSurface::ForKind(kind) != nullptr;
+    return LoadCourt(known ? Store::ground[static_cast<size_t>(kind)] : std::string_view(), kind, colour);
+}
+
+eng::GameObject* MatchCourt::LoadCourt(std::string_view model, int kind, int colour) {
+    eng::GameObject* court = model.empty() ? nullptr : eng::Resources::Instantiate(model);
     CourtSurface::Apply(kind);
     const bool hard = kind == 0 || kind == 3;
     if (hard && colour >= 0 && colour < static_cast<int>(Store::court_texture1.size())) {
@@ -72,13 +77,13 @@ eng::GameObject* MatchCourt::LoadCourt(int kind, int colour) {
     return court;
 }
 
-void MatchCourt::LoadResources() {
+void MatchCourt::LoadResources(const GameControl& control) {
     if (eng::GameObject* ball = eng::FindWithTag("Tennis")) EquipBall(*ball);
     const int tour = GameData::readWorldTourMode();
     const bool known = tour >= 0 && tour < static_cast<int>(GameRule::WorldTourGroud.size());
     const int kind = known ? GameRule::WorldTourGroud[static_cast<size_t>(tour)] : 0;
     const int colour = known ? GameRule::WorldTourGroundColor[static_cast<size_t>(tour)] : 0;
-    LoadCourt(kind, colour);
+    LoadCourt(control.GetLandPrefab(kind), kind, colour);
 }
 
 }  // namespace game

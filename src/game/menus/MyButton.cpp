@@ -117,10 +117,18 @@ void MyButton::SetNormal() {
     }
     eng::GuiTexture* t = Texture();
     if (!t) return;
-    if (button_actived_type != CHANGE_SCALE) t->texture = normalTexture;
+    if (button_actived_type != CHANGE_SCALE) SwapPicture(false);
     gameObject().transform.localScale = {normalScale.x, normalScale.y, gameObject().transform.localScale.z};
-    t->color = normalColor;
+    RestoreColor();
     t->pixelInset = normalPixelInset;
+}
+
+void MyButton::SwapPicture(bool pressed) {
+    if (eng::GuiTexture* t = Texture()) t->texture = pressed ? activedTexture : normalTexture;
+}
+
+void MyButton::RestoreColor() {
+    if (eng::GuiTexture* t = Texture()) t->color = normalColor;
 }
 
 void MyButton::SetDisable() {
@@ -129,9 +137,7 @@ void MyButton::SetDisable() {
         case CHANGE_COLOR:
             if (t) t->color = activedColor;
             break;
-        case CHANGE_TEXTURE:
-            if (t) t->texture = activedTexture;
-            break;
+        case CHANGE_TEXTURE: SwapPicture(true); break;
         case EXTEND:
             if (disableMethod) disableMethod(id);
             break;
@@ -181,9 +187,7 @@ void MyButton::SetActived() {
         case CHANGE_COLOR:
             if (t) t->color = activedColor;
             break;
-        case CHANGE_TEXTURE:
-            if (t) t->texture = activedTexture;
-            break;
+        case CHANGE_TEXTURE: SwapPicture(true); break;
         case ANIMATED: return;  // no clip of its own to play
         case EXTEND:
             if (activedMethod) activedMethod(id);

@@ -18,6 +18,7 @@ namespace game {
 // A touch button of the legacy screen GUI, polled by its owner: it changes
 // its picture, colour, scale or inset while pressed and sets isClicked when
 // a press that began on it also ends on it. Sits on an object with a GuiTexture.
+// Its menu twin (MyButton_Menu) differs only in the hooks marked virtual.
 class MyButton : public eng::Component {
 public:
     enum ButtonVoice : int { NONE_VOICE = 0, MainButtonVoice = 1, ButtonPress = 2, Coin = 3, BuyPorps = 4 };
@@ -61,7 +62,7 @@ public:
     void SetNormal();
     void SetDisable();
     void SetActived();
-    bool IsPosIn(float x, float y, const eng::Camera* camera) const;
+    virtual bool IsPosIn(float x, float y, const eng::Camera* camera) const;
     bool IsPosIn(const glm::vec3& position) const { return IsPosIn(position.x, position.y, renderCamera); }
     void textureScale();
     void touchBehaviour(const eng::Touch& touch);
@@ -71,9 +72,14 @@ public:
 
     static void ResetStatics();
 
-private:
+protected:
     eng::GuiTexture* Texture() const;
-    void PlayPressSounds() const;
+    virtual void PlayPressSounds() const;
+    // The pressed (or disabled) picture, or the normal one.
+    virtual void SwapPicture(bool pressed);
+    virtual void RestoreColor();
+
+private:
     void Press(glm::vec2 at);
     void Drag(glm::vec2 at);
     void Release(glm::vec2 at, bool lifted);

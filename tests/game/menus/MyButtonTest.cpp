@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/GuiTexture.h"
 #include "game/content/GameContent.h"
+#include "game/menus/LegacyLook.h"
 #include "game/menus/MyButton.h"
+#include "game/menus/MyButton_Menu.h"
 #include "game/services/AudioControllerUI.h"
 #include "support/Frames.h"
 
@@ -115,6 +117,40 @@ TEST_F(LegacyButton, CoinVoicePlaysTheCoinAndThePressClip) {
     test::RunFrames(1);
     EXPECT_TRUE(AudioControllerUI::instance->Source(AudioNameUI::Coin)->isPlaying());
     EXPECT_TRUE(AudioControllerUI::instance->Source(AudioNameUI::ButtonPress)->isPlaying());
+}
+
+// The menus' twin: the click asks for the menu's button sound alone, the press
+// shows its cover picture and lifting hides it again, and the colour it was
+// given stays.
+TEST(MenuButton, PressPlaysOnlyTheMenuClickAndSwapsItsCover) {
+    eng::Screen::width = 800;
+    eng::Screen::height = 480;
+    RegisterGameContent();
+    eng::Resources::Instantiate("AudioControllerUI");
+    ASSERT_NE(AudioControllerUI::instance, nullptr);
+    MyButton_Menu* button = LegacyLook::MenuButton(nullptr, "Menu", "Go", {0.5f, 0.5f}, {-50.f, -25.f, 100.f, 50.f},
+                                                   glm::vec4(1.f), 1.f);
+    test::RunFrames(1);
+    auto* texture = button->gameObject().GetComponent<eng::GuiTexture>();
+    const glm::vec4 given{0.1f, 0.2f, 0.3f, 0.5f};
+    texture->color = given;
+    EXPECT_EQ(button->relativeGUI->texture, nullptr);
+    EXPECT_FALSE(button->IsPosIn(455.f, 240.f, nullptr));
+    EXPECT_TRUE(button->IsPosIn(450.f, 265.f, nullptr));
+
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, {400.f, 240.f});
+    test::RunFrames(1);
+    EXPECT_EQ(button->relativeGUI->texture, button->buttonTexture[1]);
+    // The menu's button sound is the only one asked for; the press clip stays silent.
+    EXPECT_FALSE(AudioControllerUI::instance->Source(AudioNameUI::ButtonPress)->isPlaying());
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, {400.f, 240.f});
+    test::RunFrames(1);
+    EXPECT_TRUE(button->isClicked);
+    EXPECT_EQ(button->relativeGUI->texture, nullptr);
+    EXPECT_EQ(texture->color, given);
+
+    button->SetState(MyButton::DISABLE);
+    EXPECT_EQ(button->relativeGUI->texture, button->buttonTexture[1]);
 }
 
 }  // namespace

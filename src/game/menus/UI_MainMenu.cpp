@@ -13,6 +13,7 @@
 #include "game/menus/UI_QuickPlay.h"
 #include "game/menus/UI_Setting.h"
 #include "game/menus/UI_WorldTour.h"
+#include "game/services/MoreGames.h"
 #include "game/services/RateMoreGame.h"
 
 namespace game {
@@ -50,6 +51,11 @@ void UI_MainMenu::OnClick_Store() {
     ShowNext();
 }
 
+void UI_MainMenu::OnClick_MoreGames() {
+    next_show_UI = NEXT_SHOW_UI_MORE_GAMES;
+    ShowNext();
+}
+
 void UI_MainMenu::ShowNext() { StartRoutine("startNextUIWaitTime", startNextUIWaitTime(kClickPause, next_show_UI)); }
 
 eng::Routine UI_MainMenu::startNextUIWaitTime(float time, int next) {
@@ -73,6 +79,16 @@ void UI_MainMenu::ShowNextUI(int next) {
             if (uiCtrl->uiSetting) uiCtrl->uiSetting->Show();
             break;
         case NEXT_SHOW_UI_STORE: MenuLinks::OpenStore(MenuLinks::MAIN_MEANU); break;
+        case NEXT_SHOW_UI_MORE_GAMES:
+            // Once the player has opened every promoted game the big page is
+            // not shown again; the list of all games still is.
+            if (MoreGames* more = MoreGames::Instance()) {
+                if (MoreGames::AllPromotionsOpened())
+                    more->OpenMoreGames();
+                else
+                    more->ShowLocalAd();
+            }
+            break;
         default: break;
     }
 }
@@ -97,6 +113,9 @@ UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
         &MenuLook::Label(screen, "ProgressNotSaved", "Progress will not be saved", {0.f, -208.f}, {600.f, 32.f}, 22.f)
              ->gameObject();
     menu->progressNotice->SetActive(!SavedValues::KeepsProgress());
+    MenuLook::Button(
+        screen, "MoreGames", "More Games", {-300.f, -195.f}, {170.f, 54.f}, [menu] { menu->OnClick_MoreGames(); },
+        MenuLook::kPanelLight);
     return menu;
 }
 

@@ -12,7 +12,7 @@ class UI_Control;
 
 // The main menu: World Tour, Quick Play, Settings and Store. A choice opens
 // its screen (World Tour and Quick Play after a short pause for the click)
-// and hides the menu.
+// and hides the menu. More Games opens the maker's promotion over the menu.
 class UI_MainMenu : public eng::Component {
 public:
     enum NextShowUI : int {
@@ -42,6 +42,7 @@ public:
     void OnClick_WorldTour();
     void OnClick_Setting();
     void OnClick_Store();
+    void OnClick_MoreGames();
     eng::Routine startNextUIWaitTime(float time, int next);
 
     void Start() override;

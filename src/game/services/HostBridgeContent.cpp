@@ -2,26 +2,34 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/GuiText.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/match/GlobalDefine.h"
+#include "game/menus/LegacyLook.h"
 #include "game/menus/MenuLook.h"
+#include "game/menus/MyButton_Menu.h"
+#include "game/menus/ScrollViewController.h"
 #include "game/services/MoreGames.h"
+#include "game/services/PromotionPictures.h"
 #include "game/services/QuitGameNormal.h"
 #include "game/services/UISdkInterstitial.h"
-#include "engine/ui/UiText.h"
+#include "game/services/UISdkMoreGame.h"
+#include "game/services/UI_QuitGame.h"
+#include "game/services/VeltoSdkSettings.h"
 
 namespace game {
 namespace {
 
-// The maker's other games, three lines each: title, store package, description.
-constexpr const char* kCatalogue =
-    "Baseline Golf\ncom.baselinesports.golf\nPutt your way round eighteen sunny holes.\n"
-    "Baseline Bowling\ncom.baselinesports.bowling\nTen pins, one perfect swing.\n"
-    "Baseline Sailing\ncom.baselinesports.sailing\nRace the wind around the buoys.\n";
-
 constexpr int kDialogLayer = 900;  // over every menu and match screen
+constexpr int kListSlots = 5;
+constexpr float kStripStep = 892.f;  // the pages' spacing on a strip
 
 eng::GameObject* BuildQuitDialog(eng::GameObject& root, QuitGameNormal& quit) {
     eng::GameObject* canvasObject = eng::GameObject::Create("QuitGameCanvas", &root);
@@ -38,28 +46,123 @@ eng::GameObject* BuildQuitDialog(eng::GameObject& root, QuitGameNormal& quit) {
     return canvasObject;
 }
 
-// The promotional page: three pictures side by side on a strip, the current
-// game's title and review count, dots, and open and close buttons.
-eng::GameObject* BuildPromotion(eng::GameObject& root, MoreGames& more) {
-    eng::GameObject* page = eng::GameObject::Create("PopAd", &root);
+// A full-screen page of its own canvas, with the dim layer that takes every touch behind it.
+eng::GameObject* Page(eng::GameObject& root, const std::string& name, glm::vec2 panelSize) {
+    eng::GameObject* page = eng::GameObject::Create(name, &root);
     page->AddComponent<eng::UiCanvas>()->sortingOrder = kDialogLayer - 1;
-    MenuLook::Panel(page, "Panel", {0.f, 0.f}, {640.f, 400.f});
-    eng::GameObject* window = MenuLook::Group(page, "Window", {0.f, 40.f});
+    MenuLook::Picture(page, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, MenuLook::kDim);
+    MenuLook::Panel(page, "Panel", {0.f, 0.f}, panelSize, glm::vec4(glm::vec3(MenuLook::kPanel), 1.f));
+    return page;
+}
+
+// Three pictures side by side on a strip that slides under a window; the
+// strip's x of kStripStep shows the first.
+eng::GameObject* Strip(eng::GameObject* page, glm::vec2 at, glm::vec2 pictureSize, std::array<eng::UiImage*, 3>& slots,
+                       const MoreGames& more) {
+    eng::GameObject* window = MenuLook::Group(page, "Window", at);
+    eng::GameObject* strip = MenuLook::Group(window, "Strip", {kStripStep, 0.f});
+    for (int i = 0; i < 3; ++i) {
+        eng::UiImage* picture = MenuLook::Picture(strip, "Picture" + std::to_string(i),
+                                                  {-kStripStep + kStripStep * static_cast<float>(i), 0.f}, pictureSize,
+                                                  more.GetBannerTexture(i));
+        picture->raycastTarget = false;
+        slots[static_cast<size_t>(i)] = picture;
+    }
+    return strip;
+}
+
+std::array<eng::UiImage*, 3> Dots(eng::GameObject* page, float y) {
+    std::array<eng::UiImage*, 3> dots{};
+    for (int i = 0; i < 3; ++i) {
+        eng::UiImage* dot = MenuLook::Picture(page, "Dot" + std::to_string(i + 1), {-24.f + 24.f * i, y}, {14.f, 14.f},
+                                              MenuLook::DiscTexture());
+        dot->raycastTarget = false;
+        dots[static_cast<size_t>(i)] = dot;
+    }
+    return dots;
+}
+
+// The promotional page: the game on show in a large sliding picture with its
+// icon, title and review count; download it, see every game, or close; and
+// the question whether to quit.
+eng::GameObject* BuildPromotion(eng::GameObject& root, MoreGames& more) {
+    eng::GameObject* page = Page(root, "PopAd", {720.f, 450.f});
     auto* promo = page->AddComponent<UISdkInterstitial>();
-    promo->content = MenuLook::Group(window, "Strip", {UISdkInterstitial::kStart, 0.f});
-    const glm::vec4 tints[3] = {{0.2f, 0.55f, 0.35f, 1.f}, {0.25f, 0.4f, 0.7f, 1.f}, {0.6f, 0.35f, 0.5f, 1.f}};
-    for (int i = 0; i < 3; ++i)
-        MenuLook::Panel(promo->content, "Picture" + std::to_string(i), {-UISdkInterstitial::kStart + 892.f * i, 0.f},
-                        {560.f, 220.f}, tints[i]);
-    promo->pop_name = MenuLook::Label(page, "Title", "", {0.f, -110.f}, {560.f, 40.f}, 28.f);
-    promo->pop_pinglun = MenuLook::Label(page, "Reviews", "", {0.f, -145.f}, {560.f, 30.f}, 20.f);
-    for (int i = 0; i < 3; ++i)
-        promo->dots[static_cast<size_t>(i)] =
-            MenuLook::Panel(page, "Dot" + std::to_string(i + 1), {-30.f + 30.f * i, -75.f}, {16.f, 16.f}, glm::vec4(1.f));
-    MenuLook::Button(page, "Open", "Get it", {-110.f, -185.f}, {180.f, 50.f}, [promo] { promo->OpenBigURL(); });
-    MenuLook::Button(page, "Close", "Close", {110.f, -185.f}, {180.f, 50.f}, [&more] { more.ClosePopAd(); },
+    promo->content = Strip(page, {0.f, 95.f}, {600.f, 210.f}, promo->pop_image, more);
+    MenuLook::Button(page, "Picture", "", {0.f, 95.f}, {600.f, 210.f}, [promo] { promo->OpenBigURL(); },
+                     glm::vec4(0.f));
+    promo->dots = Dots(page, -22.f);
+    promo->pop_icon = MenuLook::Picture(page, "Icon", {-280.f, -75.f}, {72.f, 72.f}, more.GetBannerIconTexture(0));
+    promo->pop_name = MenuLook::Label(page, "Title", "", {-60.f, -60.f}, {360.f, 36.f}, 28.f);
+    promo->pop_pinglun = MenuLook::Label(page, "Reviews", "", {-60.f, -92.f}, {360.f, 26.f}, 20.f);
+    MenuLook::Button(page, "Download", "Download", {240.f, -75.f}, {170.f, 56.f}, [promo] { promo->OnDownloadClick(); });
+    MenuLook::Label(page, "Question", "Quit the game?", {-200.f, -170.f}, {260.f, 40.f}, 24.f);
+    MenuLook::Button(page, "Yes", "Yes", {-20.f, -170.f}, {110.f, 50.f}, [promo] { promo->QuitGame_BtnYes(); },
+                     MenuLook::kPanelLight);
+    MenuLook::Button(page, "No", "No", {105.f, -170.f}, {110.f, 50.f}, [promo] { promo->QuitGame_BtnNo(); },
+                     MenuLook::kPanelLight);
+    MenuLook::Button(page, "MoreGames", "More games", {260.f, -170.f}, {170.f, 50.f},
+                     [promo] { promo->QuitGame_BtnMoreGame(); });
+    MenuLook::Button(page, "Close", "X", {335.f, 200.f}, {56.f, 56.f}, [promo] { promo->OnBtnCloseClick(); },
                      MenuLook::kPanelLight);
     return page;
+}
+
+// The list page: a banner strip of the first three games over one entry per
+// promoted game, each opening its store page.
+eng::GameObject* BuildMoreGameList(eng::GameObject& root, MoreGames& more) {
+    eng::GameObject* page = Page(root, "MoreGameList", {720.f, 460.f});
+    auto* list = page->AddComponent<UISdkMoreGame>();
+    auto* banner = page->AddComponent<ScrollViewController>();
+    std::array<eng::UiImage*, 3> pictures{};
+    banner->content = Strip(page, {-170.f, 100.f}, {340.f, 170.f}, pictures, more);
+    MenuLook::Button(page, "Banner", "", {-170.f, 100.f}, {340.f, 170.f},
+                     [&more] { more.ClickSpecialUrl(UISdkInterstitial::_index); }, glm::vec4(0.f));
+    const std::array<eng::UiImage*, 3> dots = Dots(page, 0.f);
+    for (eng::UiImage* dot : dots) dot->transform().localPosition.x -= 170.f;
+    banner->dot1 = dots[0];
+    banner->dot2 = dots[1];
+    banner->dot3 = dots[2];
+    MenuLook::Label(page, "Heading", "More games", {-170.f, -40.f}, {340.f, 40.f}, 30.f);
+    MenuLook::Button(page, "AllGames", "All our games", {-170.f, -110.f}, {240.f, 56.f}, [&more] { more.OpenMoreGamesFromQuit(); },
+                     MenuLook::kPanelLight);
+    for (int i = 0; i < kListSlots; ++i) {
+        const glm::vec2 at{170.f, 138.f - 78.f * static_cast<float>(i)};
+        eng::UiButton* entry = MenuLook::Button(page, "Item" + std::to_string(i), "", at, {330.f, 70.f}, {},
+                                                MenuLook::kPanelLight);
+        eng::GameObject& slot = entry->gameObject();
+        entry->AddListener([list, &slot] { list->ClickIconURL(slot); });
+        MenuLook::Picture(&slot, "Icon", {-128.f, 0.f}, {60.f, 60.f}, nullptr)->raycastTarget = false;
+        MenuLook::Label(&slot, "Title", "", {35.f, 16.f}, {250.f, 30.f}, 22.f)->raycastTarget = false;
+        MenuLook::Label(&slot, "Des", "", {35.f, -16.f}, {250.f, 30.f}, 14.f)->raycastTarget = false;
+        list->allIconObj.push_back(&slot);
+    }
+    MenuLook::Button(page, "Close", "X", {335.f, 205.f}, {56.f, 56.f}, [list] { list->OnBtnCloseClick(); },
+                     MenuLook::kPanelLight);
+    return page;
+}
+
+// The quit question on the legacy screen GUI, with the menus' buttons.
+eng::GameObject* BuildLegacyQuit(eng::GameObject& root) {
+    eng::GameObject* o = eng::GameObject::Create("QuitGame", &root);
+    auto* quit = o->AddComponent<UI_QuitGame>();
+    LegacyLook::Picture(o, "Panel", {0.5f, 0.5f}, {-310.f, -150.f, 620.f, 300.f}, MenuLook::kPanel, 23.f);
+    // Each button reaches right from its place, its label in the middle.
+    const eng::Rect button{0.f, -28.f, 160.f, 56.f};
+    auto make = [&](const char* name, const char* label, const glm::vec4& color) {
+        MyButton_Menu* b = LegacyLook::MenuButton(o, name, label, {}, button, color, 0.f);
+        b->gameObject().FindChild("Text")->GetComponent<eng::GuiText>()->pixelOffset.x =
+            button.width * 0.5f * static_cast<float>(eng::Screen::width) / GlobalDefine::STANDARD_SCREEN_WIDETH;
+        return b;
+    };
+    quit->btYes = make("Yes", "Yes", MenuLook::kAccent);
+    quit->btMoreGame = make("MoreGames", "More games", MenuLook::kPanelLight);
+    quit->btNo = make("No", "No", MenuLook::kPanelLight);
+    eng::GuiText* title = LegacyLook::Text(o, "Title", "Quit the game?", {}, 0.f, 30);
+    title->anchor = eng::TextAnchor::MiddleLeft;
+    quit->title = &title->gameObject();
+    quit->ShowNormal(true);
+    return o;
 }
 
 // Built inactive, so the components wake with their fields set.
@@ -67,16 +170,25 @@ void BuildMoreGames(eng::GameObject& root) {
     root.name = "MoreGames";
     root.SetActive(false);
     auto* more = root.AddComponent<MoreGames>();
-    more->gameInfo = kCatalogue;
+    more->gameInfo = std::string(VeltoSdkSettings::moreGamesCatalogue);
+    for (int i = 0; i < PromotionPictures::kGames; ++i) {
+        more->icon_sprite.push_back(eng::Assets<eng::Texture>::Load(PromotionPictures::Icon(i)));
+        more->big_sprite.push_back(eng::Assets<eng::Texture>::Load(PromotionPictures::Banner(i)));
+    }
     auto* quit = root.AddComponent<QuitGameNormal>();
     quit->quitgameObj = BuildQuitDialog(root, *quit);
     quit->quitgameObj->SetActiveRecursively(false);
     more->popAdObj = BuildPromotion(root, *more);
+    more->moreGameObj = BuildMoreGameList(root, *more);
+    more->quitGameObj = BuildLegacyQuit(root);
     root.SetActive(true);
 }
 
 }  // namespace
 
-void HostBridgeContent::Register() { eng::Resources::RegisterPrefab(std::string(MoreGames::kPrefab), BuildMoreGames); }
+void HostBridgeContent::Register() {
+    PromotionPictures::Register();
+    eng::Resources::RegisterPrefab(std::string(MoreGames::kPrefab), BuildMoreGames);
+}
 
 }  // namespace game

@@ -39,8 +39,9 @@ bool OpenStorePage(std::string_view package) {
     return true;
 }
 
-std::string Entry(const std::vector<std::string>& list, int idx) {
-    return idx >= 0 && idx < static_cast<int>(list.size()) ? list[static_cast<size_t>(idx)] : std::string();
+template <class T>
+T Entry(const std::vector<T>& list, int idx) {
+    return idx >= 0 && idx < static_cast<int>(list.size()) ? list[static_cast<size_t>(idx)] : T();
 }
 
 }  // namespace
@@ -125,19 +126,41 @@ void MoreGames::ClickUrl(int idx) {
 
 bool MoreGames::WasOpened(int idx) { return eng::Prefs::Store().GetInt(FlagKey(idx), 0) > 0; }
 
+bool MoreGames::AllPromotionsOpened() {
+    for (int i = 0; i < kFlaggedGames; ++i)
+        if (!WasOpened(i)) return false;
+    return true;
+}
+
 std::string MoreGames::GetMoreGameTitle(int idx) const { return Entry(moregame_titles, idx); }
 std::string MoreGames::GetMoreGameDes(int idx) const { return Entry(moregame_des, idx); }
+std::shared_ptr<eng::Texture> MoreGames::GetNormalIconTexture(int idx) const { return Entry(icon_sprite, idx); }
+std::shared_ptr<eng::Texture> MoreGames::GetBannerTexture(int idx) const { return Entry(big_sprite, idx); }
 
 void MoreGames::ShowLocalAd() {
-    if (WasOpened(0) && WasOpened(1) && WasOpened(2)) return;
+    if (AllPromotionsOpened()) return;
     SetShown(popAdObj, true);
     SetShown(moreGameObj, false);
     SetShown(quitGameObj, false);
 }
 
-void MoreGames::OpenMoreGames() { VeltoSdk::OpenMoreGame(); }
+void MoreGames::OpenMoreGames() {
+    if (!moreGameObj) {
+        VeltoSdk::OpenMoreGame();
+        return;
+    }
+    SetShown(popAdObj, false);
+    SetShown(moreGameObj, true);
+}
+
+void MoreGames::CloseMoreGames() { SetShown(moreGameObj, false); }
+void MoreGames::OpenMoreGamesFromQuit() { VeltoSdk::OpenMoreGame(); }
+void MoreGames::OpenQuitGame() { VeltoSdk::OpenMoreGame(); }
 void MoreGames::CloseQuitGame() { SetShown(quitGameObj, false); }
 void MoreGames::ClosePopAd() { SetShown(popAdObj, false); }
 void MoreGames::CloseApp() { eng::Host::Current().Quit(); }
+void MoreGames::RateApp() { RateCurApp(); }
+void MoreGames::DownloadForFree() { eng::Log::Info("download for free!"); }
+void MoreGames::DownGame() { eng::Log::Info("download game!"); }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Texture;
+}  // namespace eng
 
 namespace game {
 
@@ -22,6 +24,8 @@ public:
 
     // The catalogue text; parsed when the component wakes.
     std::string gameInfo;
+    // The promoted games' icons and large pictures, in catalogue order.
+    std::vector<std::shared_ptr<eng::Texture>> icon_sprite, big_sprite;
     eng::GameObject* moreGameObj = nullptr;
     eng::GameObject* quitGameObj = nullptr;
     eng::GameObject* popAdObj = nullptr;
@@ -43,15 +47,30 @@ public:
     void ClickUrl(int idx);
     void ClickSpecialUrl(int idx) { ClickUrl(idx); }
     static bool WasOpened(int idx);
+    // All three flagged games were opened: the promotional page is not shown any more.
+    static bool AllPromotionsOpened();
     std::string GetMoreGameTitle(int idx) const;
+    std::string GetBannerTitle(int idx) const { return GetMoreGameTitle(idx); }
     std::string GetMoreGameDes(int idx) const;
+    // Empty when the game has no picture.
+    std::shared_ptr<eng::Texture> GetNormalIconTexture(int idx) const;
+    std::shared_ptr<eng::Texture> GetBannerIconTexture(int idx) const { return GetNormalIconTexture(idx); }
+    std::shared_ptr<eng::Texture> GetBannerTexture(int idx) const;
 
     // Page buttons.
     void ShowLocalAd();
+    // The list of every promoted game, in place of the promotional page.
     void OpenMoreGames();
+    void CloseMoreGames();
+    // The maker's page on the store.
+    void OpenMoreGamesFromQuit();
+    void OpenQuitGame();
     void CloseQuitGame();
     void ClosePopAd();
     void CloseApp();
+    void RateApp();
+    void DownloadForFree();
+    void DownGame();
 
     void Awake() override;
     void Start() override;

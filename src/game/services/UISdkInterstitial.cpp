@@ -45,6 +45,9 @@ void UISdkInterstitial::OnEnable() {
 
 eng::Routine UISdkInterstitial::PlacePictures() {
     co_await eng::Wait{kPicturesDelay};
+    if (MoreGames* more = MoreGames::Instance())
+        for (int i = 0; i < static_cast<int>(pop_image.size()); ++i)
+            if (eng::UiImage* slot = pop_image[static_cast<size_t>(i)]) slot->texture = more->GetBannerTexture(i);
     distance = kStart;
     _index = 0;
     if (content) content->transform.localPosition.x = distance;
@@ -79,7 +82,8 @@ void UISdkInterstitial::Update() {
     }
     if (content) content->transform.localPosition.x = distance;
     MoreGames* more = MoreGames::Instance();
-    if (pop_name && more) pop_name->text = more->GetMoreGameTitle(_index);
+    if (pop_name && more) pop_name->text = more->GetBannerTitle(_index);
+    if (pop_icon && more) pop_icon->texture = more->GetBannerIconTexture(_index);
     if (pop_pinglun) pop_pinglun->text = pinglunNum[static_cast<size_t>(_index)];
 }
 
@@ -96,8 +100,20 @@ void UISdkInterstitial::OpenBigURL() {
     if (MoreGames* more = MoreGames::Instance()) more->ClickSpecialUrl(_index);
 }
 
+void UISdkInterstitial::OnDownloadClick() {
+    if (MoreGames* more = MoreGames::Instance()) {
+        more->DownGame();
+        more->ClickSpecialUrl(_index);
+    }
+}
+
 void UISdkInterstitial::OnBtnCloseClick() { gameObject().SetActive(false); }
 void UISdkInterstitial::QuitGame_BtnYes() { eng::Host::Current().Quit(); }
-void UISdkInterstitial::QuitGame_BtnMoreGame() { VeltoSdk::OpenMoreGame(); }
+
+// The list of every game; the maker's store page when there is no list.
+void UISdkInterstitial::QuitGame_BtnMoreGame() {
+    if (MoreGames* more = MoreGames::Instance()) more->OpenMoreGames();
+    else VeltoSdk::OpenMoreGame();
+}
 
 }  // namespace game

@@ -13,8 +13,9 @@ class UiText;
 namespace game {
 
 // The promotional page: a strip of three large pictures that slides from
-// one promoted game to the next every 3 s, with the current game's title and
-// a review count, and buttons to open it, close the page or quit.
+// one promoted game to the next every 3 s, with the current game's icon,
+// title and a review count, and buttons to open or download it, see every
+// game, close the page or quit.
 class UISdkInterstitial : public eng::Component {
 public:
     static constexpr float kStart = 892.f;  // the strip's offset on the first game
@@ -26,6 +27,8 @@ public:
     float distance = kStart;
     float time = 0.f;
     std::array<eng::UiImage*, 3> dots{};
+    std::array<eng::UiImage*, 3> pop_image{};  // the picture slots of the strip
+    eng::UiImage* pop_icon = nullptr;
     eng::UiText* pop_name = nullptr;
     eng::UiText* pop_pinglun = nullptr;
     std::array<std::string, 3> pinglunNum;
@@ -36,9 +39,13 @@ public:
     static std::string GetPinglunNum();
     static std::string FormatPinglun(int n);
 
+    // Open the store page of the game on show.
     void OpenBigURL();
+    void OpenCurBannerUrl() { OpenBigURL(); }
+    void OnDownloadClick();
     void OnBtnCloseClick();
     void QuitGame_BtnYes();
+    void QuitGame_BtnNo() { OnBtnCloseClick(); }
     void QuitGame_BtnMoreGame();
 
     void OnEnable() override;

@@ -20,6 +20,13 @@ struct VeltoSdkSettings {
     static constexpr std::string_view detailsPagePrefix = "market://details?id=";
     // The video placement the store and the coin dialog show.
     static constexpr std::string_view rewardedPlacement = "rewardedVideo";
+    // The maker's other games the promotion pages show, three lines each:
+    // title, store package id, description.
+    static constexpr std::string_view moreGamesCatalogue =
+        "Baseline Golf\ncom.baselinesports.golf\nPutt your way round eighteen sunny holes.\n"
+        "Baseline Bowling\ncom.baselinesports.bowling\nTen pins, one perfect swing.\n"
+        "Baseline Sailing\ncom.baselinesports.sailing\nRace the wind around the buoys.\n"
+        "Baseline Slalom\ncom.baselinesports.slalom\nRace down through every gate.\n";
 
     VeltoSdkSettings() = delete;
 };

@@ -65,10 +65,10 @@ TEST(MoreGames, OpeningTheFirstThreeGamesEndsThePromotion) {
     eng::ScriptedHost& host = test::UseScriptedHost();
     MoreGames* more = MakeCatalogue();
     ASSERT_NE(more, nullptr);
-    EXPECT_EQ(MoreGames::count, 3);
+    EXPECT_EQ(MoreGames::count, 4);
     more->popAdObj = eng::GameObject::Create("PopAd");
     more->popAdObj->SetActive(false);
-    more->ClickUrl(3);  // no such game: nothing opens, no flag
+    more->ClickUrl(MoreGames::count);  // no such game: nothing opens, no flag
     EXPECT_TRUE(host.calls().empty());
     for (int i = 0; i < 3; ++i) {
         more->ShowLocalAd();

@@ -7,7 +7,8 @@
 
 namespace eng {
 
-RenderTarget::RenderTarget(int width, int height) : texture_(Texture::ForRenderTarget(width, height)) {}
+RenderTarget::RenderTarget(int width, int height, int depthBits)
+    : texture_(Texture::ForRenderTarget(width, height)), depthBits_(depthBits <= 16 ? 16 : 24) {}
 
 RenderTarget::~RenderTarget() {
     if (framebuffer_ && generation_ == GlDevice::generation() && GlDevice::isOpen()) {
@@ -24,7 +25,8 @@ bool RenderTarget::Bind() {
         glGenFramebuffers(1, &framebuffer_);
         glGenRenderbuffers(1, &depth_);
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width(), height());
+        glRenderbufferStorage(GL_RENDERBUFFER, depthBits_ == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, width(),
+                              height());
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);

@@ -11,13 +11,15 @@ namespace eng {
 // into it; the UI shows texture() as an image (the store's character preview).
 class RenderTarget {
 public:
-    RenderTarget(int width, int height);
+    // depthBits: 16 or 24 bits of depth buffer.
+    RenderTarget(int width, int height, int depthBits = 24);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
 
     int width() const { return texture_->width(); }
     int height() const { return texture_->height(); }
+    int depthBits() const { return depthBits_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
     // Makes this the framebuffer drawn into, with a full viewport; false without a device.
@@ -29,6 +31,7 @@ private:
     std::shared_ptr<Texture> texture_;
     unsigned framebuffer_ = 0;
     unsigned depth_ = 0;
+    int depthBits_ = 24;
     uint32_t generation_ = 0;
 };
 

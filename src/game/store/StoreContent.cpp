@@ -7,7 +7,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UiToggleGroup.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuLook.h"
+#include "game/menus/RenderTextureUITexture.h"
 #include "game/menus/UI_ChooseSet.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_TourInfo.h"
@@ -119,7 +119,6 @@ Camera_model* BuildPreview(eng::GameObject& root, StoreItemList& list) {
     camera->fieldOfView = 34.f;
     camera->clearFlags = eng::Camera::Clear::SolidColor;
     camera->backgroundColor = glm::vec4(0.1f, 0.17f, 0.3f, 1.f);
-    camera->targetTexture = std::make_shared<eng::RenderTarget>(kPreviewWidth, kPreviewHeight);
     camera->depth = -10.f;
     auto* preview = eye->AddComponent<Camera_model>();
 
@@ -147,8 +146,12 @@ Camera_model* BuildPreview(eng::GameObject& root, StoreItemList& list) {
     ML::Panel(frame, "Frame", {0.f, 0.f}, {212.f, 282.f}, ML::kPanelLight);
     auto* picture = eng::GameObject::Create("Picture", frame)->AddComponent<eng::UiRawImage>();
     picture->size = {180.f, 270.f};
-    picture->texture = camera->targetTexture->texture();
     picture->raycastTarget = false;
+    auto* target = eye->AddComponent<RenderTextureUITexture>();
+    target->width = kPreviewWidth;
+    target->height = kPreviewHeight;
+    target->renderCamera = camera;
+    target->uiTexture = picture;
     return preview;
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/SavedValues.h"
 #include "game/match/GlobalDefine.h"
 #include "game/menus/MenuLinks.h"
+#include "game/menus/MenuBallStage.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/UI_Background.h"
 #include "game/menus/UI_Control.h"
@@ -97,6 +98,7 @@ UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
     eng::GameObject* screen = MenuLook::Group(parent, "MainMenu");
     auto* menu = screen->AddComponent<UI_MainMenu>();
     screen->AddComponent<RateMoreGame>();  // the back key on the main menu asks whether to quit
+    MenuBallStage::Build(screen);  // behind the title and the buttons
     MenuLook::Label(screen, "Title", "Baseline", {0.f, 165.f}, {600.f, 90.f}, 64.f);
     MenuLook::Panel(screen, "Panel", {0.f, -30.f}, {420.f, 290.f});
     MenuLook::Button(screen, "QuickPlay", "Quick Play", {0.f, 60.f}, {360.f, 70.f},

@@ -10,6 +10,7 @@
 #include "game/match/GameState.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/TourRecord.h"
+#include "game/menus/UIMain.h"
 
 namespace game {
 
@@ -54,6 +55,12 @@ void UI_Loading::RegisterScene() {
         back->color = {0.05f, 0.09f, 0.17f, 1.f};
         MenuLook::Panel(picture, "Panel", {0.f, 0.f}, {320.f, 90.f});
         MenuLook::Label(picture, "Text", "Loading...", {0.f, 0.f}, {300.f, 80.f}, 32.f);
+        // A streak that sweeps in under the panel and fades while the next scene
+        // loads; nothing runs here meanwhile, and every scene sets its own time scale.
+        eng::GameObject* sweep = MenuLook::Group(picture, "Sweep", {0.f, -60.f});
+        eng::UiImage* streak = MenuLook::Panel(sweep, "Image", {-260.f, 0.f}, {220.f, 8.f}, MenuLook::kAccent);
+        streak->raycastTarget = false;
+        sweep->AddComponent<UIMain>();
         root->AddComponent<UI_Loading>();
         root->SetActive(true);
     });

@@ -7,7 +7,7 @@
 #include "engine/ui/UiToggleGroup.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuLook.h"
-#include "game/services/AudioControllerUI.h"
+#include "game/menus/SettingSwitches.h"
 
 namespace game {
 
@@ -34,33 +34,21 @@ void UI_ChooseSetObject::Init() {
 }
 
 void UI_ChooseSetObject::OnClickMusic() {
-    AudioControllerUI* audio = AudioControllerUI::instance;
-    if (GameData::readMusic()) {
-        ShowMarkers(music_on_off, false);
-        GameData::saveMusic(-1);
-        if (audio) audio->TurnOffMusic();
-    } else {
-        ShowMarkers(music_on_off, true);
-        GameData::saveMusic(1);
-        if (audio) {
-            audio->TurnOnMusic();
-            audio->PlaySound(AudioNameUI::MainMenu);
-        }
-    }
+    const bool on = !SettingSwitches::IsOn(SettingSwitches::Music);
+    ShowMarkers(music_on_off, on);
+    SettingSwitches::Set(SettingSwitches::Music, on);
 }
 
 void UI_ChooseSetObject::OnClickSound() {
-    AudioControllerUI* audio = AudioControllerUI::instance;
-    const bool on = !GameData::readSound();
+    const bool on = !SettingSwitches::IsOn(SettingSwitches::Sound);
     ShowMarkers(sound_on_off, on);
-    GameData::saveSound(on ? 1 : -1);
-    if (audio) on ? audio->TurnOnEffect() : audio->TurnOffEffect();
+    SettingSwitches::Set(SettingSwitches::Sound, on);
 }
 
 void UI_ChooseSetObject::OnClickBreak() {
-    const bool on = !GameData::readIsTieBreak();
+    const bool on = !SettingSwitches::IsOn(SettingSwitches::TieBreak);
     ShowMarkers(break_on_off, on);
-    GameData::saveIsTieBreak(on ? 1 : -1);
+    SettingSwitches::Set(SettingSwitches::TieBreak, on);
 }
 
 void UI_ChooseSetObject::OnClick_0V0() { GameData::saveNumberOfGames(-1); }

@@ -1,5 +1,6 @@
 #include "game/services/VeltoSdk.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/services/MoreGames.h"
 #include "game/services/QuitGameNormal.h"
+#include "game/store/BillingManager.h"
 
 namespace game {
 namespace {
@@ -74,6 +76,8 @@ int VeltoSdk::curCoin = 0;
 std::string VeltoSdk::rewardedVideoAdUnitId{VeltoSdkSettings::rewardedVideoAdUnitId};
 std::chrono::system_clock::time_point VeltoSdk::nextWatchDateTime{};
 std::function<void(std::string_view)> VeltoSdk::PaySuccess;
+VeltoSdk::BannerState VeltoSdk::bannerState = VeltoSdk::BannerState::None;
+int VeltoSdk::bannerPosition = VeltoSdk::POS_BTOM;
 
 void VeltoSdk::ResetStatics() {
     _instance = nullptr;
@@ -84,6 +88,8 @@ void VeltoSdk::ResetStatics() {
     nextWatchDateTime = {};
     PaySuccess = nullptr;
     Handlers() = {};
+    bannerState = BannerState::None;
+    bannerPosition = POS_BTOM;
 }
 
 VeltoSdk* VeltoSdk::Instance() {
@@ -241,5 +247,88 @@ void VeltoSdk::OpenMoreGame() {
 }
 
 void VeltoSdk::OnQuitGame() { QuitGameNormal::ShowUI(); }
+
+void VeltoSdk::CreateBannerAd() {
+    bannerPosition = POS_BTOM;
+    bannerState = BannerState::Created;
+}
+
+void VeltoSdk::LoadBannerAd() {
+    if (bannerState == BannerState::None) CreateBannerAd();
+    if (bannerState == BannerState::Created) bannerState = BannerState::Loaded;
+}
+
+void VeltoSdk::ShowBannerAd() {
+    if (bannerState == BannerState::None || bannerState == BannerState::Created) LoadBannerAd();
+    bannerState = BannerState::Shown;
+}
+
+void VeltoSdk::HideBannerAd() {
+    if (bannerState == BannerState::Shown) bannerState = BannerState::Hidden;
+}
+
+void VeltoSdk::CloseBanner() { bannerState = BannerState::None; }
+
+bool VeltoSdk::IsVideoReady() {
+    eng::Host& host = eng::Host::Current();
+    return host.IsVideoAdReady() || (!rewardedVideoAdUnitId.empty() && host.IsRewardedVideoLoaded());
+}
+
+void VeltoSdk::ShowInterstitialAndVideoAd(Handler onFinished) {
+    if (IsVideoReady())
+        ShowVideoAd(std::move(onFinished));
+    else
+        ShowInterstitial();
+}
+
+void VeltoSdk::SetLastWatchTime() {
+    nextWatchDateTime = Clock::now() + std::chrono::seconds(static_cast<int>(collingDownTime));
+    eng::Prefs::Store().SetString(watchVideoTimeTag, FormatDateTime(nextWatchDateTime));
+}
+
+bool VeltoSdk::IsCoolingDownOver() { return Clock::now() >= nextWatchDateTime; }
+
+std::string VeltoSdk::GetCoolingDownTime() {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(nextWatchDateTime - Clock::now()).count();
+    // A saved time far ahead (a clock set back, a forged value) still reads as at most the cool-down.
+    const long long seconds = std::clamp<long long>(left, 0, static_cast<long long>(collingDownTime));
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
+    return text;
+}
+
+int VeltoSdk::GetItemIdx(std::string_view productId) {
+    for (int i = 0; i < BillingManager::GOODS_COUNT; ++i)
+        if (BillingManager::GOODS_ID[static_cast<size_t>(i)] == productId) return i;
+    return -1;
+}
+
+bool VeltoSdk::IsproIdLegal(std::string_view productId) { return GetItemIdx(productId) >= 0; }
+
+std::string VeltoSdk::GetProductId(int idx) {
+    if (idx < 0 || idx >= BillingManager::GOODS_COUNT) return "id is null";
+    return std::string(BillingManager::GOODS_ID[static_cast<size_t>(idx)]);
+}
+
+std::string VeltoSdk::GetIteamName(int idx) {
+    if (idx < 0 || idx >= BillingManager::GOODS_COUNT) return {};
+    return std::to_string(BillingManager::COINS_ADD[static_cast<size_t>(idx)]) + " coins";
+}
+
+std::string VeltoSdk::GetProductInfo(std::string_view) { return {}; }
+
+void VeltoSdk::PayFor(int idx) {
+    if (idx >= 0 && idx < BillingManager::GOODS_COUNT) BillingManager::callBilling(idx);
+}
+
+void VeltoSdk::DeleteOrderId(std::string_view) {}
+
+void VeltoSdk::CloseMoreGame() {
+    if (MoreGames* more = MoreGames::Instance()) more->CloseMoreGames();
+}
+
+void VeltoSdk::CloseQuitGame() {
+    if (QuitGameNormal* quit = QuitGameNormal::Instance()) quit->UnShowUI();
+}
 
 }  // namespace game

@@ -71,6 +71,47 @@ public:
     void OnDestroy() override;
     static void ResetStatics();
 
+    // Operations nothing in the game calls; they keep the bridge whole for
+    // a host (or a screen) that would.
+    // A banner: made as a smart banner at the bottom, then loaded, shown,
+    // hidden or closed (closing lets it go).
+    enum class BannerState { None, Created, Loaded, Shown, Hidden };
+    static constexpr int POS_TOP = 0, POS_BTOM = 1;
+    static BannerState bannerState;
+    static int bannerPosition;
+    static void CreateBannerAd();
+    static void LoadBannerAd();
+    static void ShowBannerAd();
+    static void HideBannerAd();
+    static void CloseBanner();
+    // A rewarded video when one is ready, else a full-screen ad.
+    static void ShowInterstitialAndVideoAd(Handler onFinished = {});
+    // Either ad service has a video to show.
+    static bool IsVideoReady();
+    // The video cool-down: an hour from now, kept under "watchVideoTime".
+    static constexpr float collingDownTime = 3600.f;
+    static void SetLastWatchTime();
+    static bool IsCoolingDownOver();
+    // What is left of it as "mm:ss" ("00:00" once over).
+    static std::string GetCoolingDownTime();
+    // The products the host sells, by index.
+    static int GetItemIdx(std::string_view productId);  // -1 for an unknown one
+    static bool IsproIdLegal(std::string_view productId);
+    static std::string GetProductId(int idx);  // "id is null" outside the list
+    static std::string GetProductIdentifier(int idx) { return GetProductId(idx); }
+    static std::string GetIteamName(int idx);
+    // What the host knows of a product; the host is never asked here, so empty.
+    static std::string GetProductInfo(std::string_view productId);
+    static void PayFor(int idx);
+    // The host forgets a reported order; this bridge keeps no host activity to ask.
+    static void DeleteOrderId(std::string_view orderId);
+    static std::string adTag() { return "default"; }
+    static void CloseMoreGame();
+    static void CloseQuitGame();
+    // The video-ads service's state.
+    static bool isInitialized() { return IsAdInitDone; }
+    static bool isSupported() { return true; }
+
 private:
     void RegisterHostMessages();
     void InitVideoAd();

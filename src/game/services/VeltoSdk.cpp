@@ -291,9 +291,9 @@ bool VeltoSdk::IsCoolingDownOver() { return Clock::now() >= nextWatchDateTime; }
 std::string VeltoSdk::GetCoolingDownTime() {
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(nextWatchDateTime - Clock::now()).count();
     // A saved time far ahead (a clock set back, a forged value) still reads as at most the cool-down.
-    const long long seconds = std::clamp<long long>(left, 0, static_cast<long long>(collingDownTime));
-    char text[8];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
+    const int seconds = static_cast<int>(std::clamp<long long>(left, 0, static_cast<long long>(collingDownTime)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
@@ -69,6 +71,21 @@ TEST(Mesh, AppendPlacesVerticesAndKeepsSubMeshesApart) {
     EXPECT_EQ(merged.indices[part.indices.size()], part.indices[0] + part.vertices.size());
     EXPECT_NEAR(merged.boundsCenter().x, 5.f, 1e-5f);
     EXPECT_NEAR(merged.boundsRadius(), glm::length(glm::vec3(5.5f, 0.5f, 0.5f)), 1e-4f);
+}
+
+// Bounds once read follow later edits: appends, edits marked changed, clearing.
+TEST(Mesh, BoundsFollowEditsAfterTheyWereRead) {
+    Mesh mesh;
+    MeshBuilder::AddBox(mesh, {2.f, 2.f, 2.f});
+    EXPECT_NEAR(mesh.boundsRadius(), std::sqrt(3.f), 1e-5f);
+    MeshBuilder::AddBox(mesh, {2.f, 2.f, 2.f}, glm::translate(glm::mat4(1.f), {0.f, 0.f, 8.f}));
+    EXPECT_NEAR(mesh.boundsCenter().z, 4.f, 1e-5f);
+    for (MeshVertex& v : mesh.vertices) v.position.y += 3.f;
+    mesh.MarkChanged();
+    EXPECT_NEAR(mesh.boundsCenter().y, 3.f, 1e-5f);
+    mesh.Clear();
+    EXPECT_EQ(mesh.boundsRadius(), 0.f);
+    EXPECT_EQ(mesh.boundsCenter(), glm::vec3(0.f));
 }
 
 TEST(Mesh, ManyPrimitivesInOneMeshAreOneSubMesh) {

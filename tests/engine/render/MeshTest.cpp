@@ -113,3 +113,24 @@ TEST(Mesh, LineLiesAcrossItsNormalWithItsWidth) {
     MeshBuilder::AddLine(degenerate, {0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 0.1f);  // along its own normal
     EXPECT_TRUE(degenerate.vertices.empty());
 }
+
+// A box asked for some faces gets exactly those, each facing out along its axis.
+TEST(Mesh, BoxKeepsOnlyTheFacesAskedFor) {
+    const struct {
+        uint8_t face;
+        glm::vec3 outward;
+    } kFaces[] = {{MeshBuilder::kPosZ, {0, 0, 1}}, {MeshBuilder::kNegZ, {0, 0, -1}}, {MeshBuilder::kPosX, {1, 0, 0}},
+                  {MeshBuilder::kNegX, {-1, 0, 0}}, {MeshBuilder::kPosY, {0, 1, 0}}, {MeshBuilder::kNegY, {0, -1, 0}}};
+    for (const auto& f : kFaces) {
+        Mesh box;
+        MeshBuilder::AddBox(box, {2.f, 2.f, 2.f}, glm::mat4(1.f), glm::vec4(1.f), f.face);
+        ASSERT_EQ(box.triangleCount(), 2) << int(f.face);
+        for (const MeshVertex& v : box.vertices) {
+            EXPECT_EQ(v.normal, f.outward) << int(f.face);
+            EXPECT_FLOAT_EQ(glm::dot(v.position, f.outward), 1.f) << int(f.face);
+        }
+    }
+    Mesh two;
+    MeshBuilder::AddBox(two, {1.f, 1.f, 1.f}, glm::mat4(1.f), glm::vec4(1.f), MeshBuilder::kNegZ | MeshBuilder::kPosY);
+    EXPECT_EQ(two.triangleCount(), 4);
+}

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/ExecutablePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -193,7 +194,9 @@ Clip AudioControllerClips::MenuMusic() {
     return Make("MainMenu", std::move(s), 0.5f);
 }
 
-std::string AudioControllerClips::VoiceDirectory() { return BASELINE_VOICE_DIR; }
+std::string AudioControllerClips::VoiceDirectory() {
+    return (eng::ExecutablePath::Directory() / "../share/baseline/voices").lexically_normal().string();
+}
 
 Clip AudioControllerClips::LoadVoice(const std::string& member) {
     std::string path = VoiceDirectory() + "/" + member + ".wav";

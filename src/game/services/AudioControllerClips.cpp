@@ -227,12 +227,16 @@ void AudioControllerClips::Register() {
         {"ButtonPress", &ButtonPress}, {"BackButton", &BackButton}, {"Coin", &Coin},
         {"BuyProps", &BuyProps},       {"MainMenu", &MenuMusic},
     };
-    for (auto& [name, fn] : made) Assets::Register(PathOf(name), fn);
-    Assets::Register(PathOf("LoseGame_1"), [] { return LoseGame(1); });
-    Assets::Register(PathOf("LoseGame_2"), [] { return LoseGame(2); });
+    // Each clip is made or read when a source first needs it.
+    auto deferred = [](const std::string& name, AudioClip::Maker make) {
+        Assets::Register(PathOf(name), [name, make] { return std::make_shared<AudioClip>(name, make); });
+    };
+    for (auto& [name, fn] : made) deferred(name, fn);
+    deferred("LoseGame_1", [] { return LoseGame(1); });
+    deferred("LoseGame_2", [] { return LoseGame(2); });
     for (const char* member : {"Advatange", "All", "Deuce", "Double", "Fault", "Out", "Receiver", "Scores0", "Scores15",
                                "Scores30", "Scores40", "Server"})
-        Assets::Register(PathOf(member), [m = std::string(member)] { return LoadVoice(m); });
+        deferred(member, [m = std::string(member)] { return LoadVoice(m); });
 }
 
 }  // namespace game

@@ -63,11 +63,17 @@ void BM_HeadlessMatchFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessMatchFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Every frame of whole matches while the ball is in play: its logic time and its allocations.
+// Every frame of whole matches while the ball is in play: its logic time and
+// its allocations. A match played first makes every sound a match plays (a
+// headless run makes each at its first play; a run with sound makes them all
+// before the first frame), so the frames measured are those of a game whose
+// sounds are ready.
 void BM_RallyFrames(benchmark::State& state) {
     std::vector<double> micros;
     micros.reserve(size_t(kMatches) * kFrameLimit);
     int64_t allocations = 0, allocatingFrames = 0;
+    bench::StartMatch(kMatches + 1);
+    for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) eng::World::Instance().RunFrame(bench::kFrame);
     for (auto _ : state) {
         for (uint32_t seed = 1; seed <= kMatches; ++seed) {
             state.PauseTiming();

@@ -3,6 +3,8 @@
 // autoplayer on the human side, as the command line's autoplayed quick match
 // starts it, and the tests of where the match is.
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "app/GameRunner.h"
 #include "engine/core/Application.h"
@@ -10,6 +12,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "game/content/GameContent.h"
 #include "game/match/GameState.h"
@@ -20,10 +23,20 @@ namespace bench {
 
 constexpr float kFrame = 1.f / 60.f;
 
+// The saved data of the benchmarks' player, in a scratch folder.
+inline std::string SavedDataDir() { return (std::filesystem::temp_directory_path() / "baseline_bench_match").string(); }
+
 // Everything but the scene itself, which the caller builds (and may time).
-inline void PrepareMatch(uint32_t seed, bool headless) {
+// A fresh player starts with no saved data; a returning one finds what the
+// last match saved (the keys a point writes then exist already).
+inline void PrepareMatch(uint32_t seed, bool headless, bool freshPlayer = true) {
+    eng::Prefs::Store().Flush();  // what the last match wrote, as leaving it would
     eng::World::Instance().Clear();
     eng::ResetAllStatics();
+    if (freshPlayer) std::filesystem::remove_all(SavedDataDir());
+    std::filesystem::create_directories(SavedDataDir());
+    eng::Application::dataDir = SavedDataDir();
+    eng::Prefs::Open(eng::Prefs::DefaultPath());
     eng::Application::headless = headless;
     app::UseDeterministicClock(seed);
     eng::RenderSystem::SetSuspended(headless);
@@ -32,8 +45,8 @@ inline void PrepareMatch(uint32_t seed, bool headless) {
     game::AutoPlayer::Start(0.7f, seed);
 }
 
-inline void StartMatch(uint32_t seed) {
-    PrepareMatch(seed, true);
+inline void StartMatch(uint32_t seed, bool freshPlayer = true) {
+    PrepareMatch(seed, true, freshPlayer);
     eng::World::Instance().LoadSceneNow("hardcourt");
 }
 

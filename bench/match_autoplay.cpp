@@ -66,8 +66,9 @@ BENCHMARK(BM_HeadlessMatchFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Every frame of whole matches while the ball is in play: its logic time and
 // its allocations. A match played first makes every sound a match plays (a
 // headless run makes each at its first play; a run with sound makes them all
-// before the first frame), so the frames measured are those of a game whose
-// sounds are ready.
+// before the first frame) and saves what a point saves, so the frames
+// measured are those of a returning player's game whose sounds are ready.
+// Each match still starts from reset statics, as a new process does.
 void BM_RallyFrames(benchmark::State& state) {
     std::vector<double> micros;
     micros.reserve(size_t(kMatches) * kFrameLimit);
@@ -77,7 +78,7 @@ void BM_RallyFrames(benchmark::State& state) {
     for (auto _ : state) {
         for (uint32_t seed = 1; seed <= kMatches; ++seed) {
             state.PauseTiming();
-            bench::StartMatch(seed);
+            bench::StartMatch(seed, false);
             state.ResumeTiming();
             for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) {
                 const bool rally = bench::InRally();

@@ -73,14 +73,18 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Names are kept once for the whole process (routines and invokes are
+    // named by a few fixed words), so naming one costs no allocation.
+    static std::string_view KeepName(std::string_view name);
+
     struct RoutineEntry {
-        std::string name;
+        std::string_view name;
         Routine::Handle handle;
         int64_t lastStepFrame = -1;
         bool stopped = false;
     };
     struct InvokeEntry {
-        std::string name;
+        std::string_view name;
         double remaining;
         double rate;  // < 0: once
         std::function<void()> fn;

@@ -1,24 +1,18 @@
-// Whole autoplayed quick matches in the "hardcourt" scene, headless: the wall
-// time of a match against its game time, the game logic's time per frame
-// during a rally, and the heap allocations per frame during a rally (the goal
-// is none).
+// Whole autoplayed quick matches in the "hardcourt" scene, headless, in this
+// process and after the scene is built: how many times faster than game time
+// the frames run, the game logic's time per frame during a rally (median and
+// worst over whole matches), and the heap allocations per rally frame (the
+// goal is none).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
-#include "app/GameRunner.h"
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
-#include "game/content/GameContent.h"
-#include "game/match/GameState.h"
-#include "game/match/TennisState.h"
-#include "game/players/AutoPlayer.h"
+#include "HeadlessMatch.h"
 
 namespace {
 std::atomic<int64_t> g_allocations{0};
@@ -37,76 +31,77 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using game::GameState;
-using game::TennisState;
-constexpr float kFrame = 1.f / 60.f;
+using Clock = std::chrono::steady_clock;
+constexpr int kMatches = 10;
+constexpr int kFrameLimit = 60 * 60 * 30;
 
-// A fresh match scene with the autoplayer on the human side.
-void StartMatch(uint32_t seed) {
-    eng::World::Instance().Clear();
-    eng::ResetAllStatics();
-    app::UseDeterministicClock(seed);
-    eng::RenderSystem::SetSuspended(true);
-    eng::Log::SetEcho(false);
-    game::RegisterGameContent();
-    game::AutoPlayer::Start(0.7f, seed);
-    eng::World::Instance().LoadSceneNow("hardcourt");
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
-bool MatchOver() {
-    return eng::Time::timeScale() == 0.f && GameState::currentGameState == GameState::GAME_NULL;
-}
-
-bool InRally() {
-    const int s = TennisState::currentState;
-    return s == TennisState::TENNIS_STATE_IS_RUNNING_TO_AI || s == TennisState::TENNIS_STATE_IS_RUNNING_TO_ME ||
-           s == TennisState::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE ||
-           s == TennisState::TENNIS_STATE_PLAYER_HAS_SERVE || s == TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE;
-}
-
-void BM_HeadlessMatchAgainstGameTime(benchmark::State& state) {
-    double wall = 0, game = 0;
-    uint32_t seed = 1;
+// Game time over wall time of the frames of whole matches, min / median / max over the matches.
+void BM_HeadlessMatchFrames(benchmark::State& state) {
+    std::vector<double> speedups;
     for (auto _ : state) {
-        state.PauseTiming();
-        StartMatch(seed++);
-        state.ResumeTiming();
-        const auto begin = std::chrono::steady_clock::now();
-        for (int i = 0; i < 60 * 60 * 30 && !MatchOver(); ++i) eng::World::Instance().RunFrame(kFrame);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        game += eng::Time::time();
-    }
-    state.counters["wall_per_game_second"] = game > 0 ? wall / game : 0;
-    state.counters["game_seconds_per_match"] = game / double(state.iterations());
-}
-BENCHMARK(BM_HeadlessMatchAgainstGameTime)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// Frames of a match while the ball is in play: their logic time and their allocations.
-void BM_RallyFrame(benchmark::State& state) {
-    StartMatch(3);
-    int64_t frames = 0, allocations = 0, allocatingFrames = 0;
-    uint32_t seed = 3;
-    for (auto _ : state) {
-        state.PauseTiming();
-        while (!InRally()) {
-            if (MatchOver()) StartMatch(++seed);
-            eng::World::Instance().RunFrame(kFrame);
+        for (uint32_t seed = 1; seed <= kMatches; ++seed) {
+            state.PauseTiming();
+            bench::StartMatch(seed);
+            eng::World::Instance().RunFrame(bench::kFrame);  // the frame that starts the scene
+            const double gameStart = eng::Time::time();
+            state.ResumeTiming();
+            const auto begin = Clock::now();
+            for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) eng::World::Instance().RunFrame(bench::kFrame);
+            const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
+            speedups.push_back((eng::Time::time() - gameStart) / wall);
         }
-        const int64_t before = g_allocations.load();
-        state.ResumeTiming();
-        eng::World::Instance().RunFrame(kFrame);
-        state.PauseTiming();
-        const int64_t made = g_allocations.load() - before;
-        allocations += made;
-        allocatingFrames += made > 0;
-        ++frames;
-        state.ResumeTiming();
     }
-    state.counters["allocations_per_frame"] = frames ? double(allocations) / double(frames) : 0;
-    // Allocations come with events of the rally (a stroke, a bounce), not with every frame.
-    state.counters["allocating_frame_share"] = frames ? double(allocatingFrames) / double(frames) : 0;
+    state.counters["speedup_min"] = *std::min_element(speedups.begin(), speedups.end());
+    state.counters["speedup_median"] = Median(speedups);
+    state.counters["speedup_max"] = *std::max_element(speedups.begin(), speedups.end());
 }
-BENCHMARK(BM_RallyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_HeadlessMatchFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every frame of whole matches while the ball is in play: its logic time and
+// its allocations. A match played first makes every sound a match plays (a
+// headless run makes each at its first play; a run with sound makes them all
+// before the first frame) and saves what a point saves, so the frames
+// measured are those of a returning player's game whose sounds are ready.
+// Each match still starts from reset statics, as a new process does.
+void BM_RallyFrames(benchmark::State& state) {
+    std::vector<double> micros;
+    micros.reserve(size_t(kMatches) * kFrameLimit);
+    int64_t allocations = 0, allocatingFrames = 0;
+    bench::StartMatch(kMatches + 1);
+    for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) eng::World::Instance().RunFrame(bench::kFrame);
+    for (auto _ : state) {
+        for (uint32_t seed = 1; seed <= kMatches; ++seed) {
+            state.PauseTiming();
+            bench::StartMatch(seed, false);
+            state.ResumeTiming();
+            for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) {
+                const bool rally = bench::InRally();
+                const int64_t before = g_allocations.load();
+                const auto begin = Clock::now();
+                eng::World::Instance().RunFrame(bench::kFrame);
+                const double us = std::chrono::duration<double, std::micro>(Clock::now() - begin).count();
+                if (!rally) continue;
+                const int64_t made = g_allocations.load() - before;
+                micros.push_back(us);
+                allocations += made;
+                allocatingFrames += made > 0;
+            }
+        }
+    }
+    const double frames = double(micros.size());
+    state.counters["rally_frames"] = frames;
+    state.counters["logic_us_median"] = Median(micros);
+    state.counters["logic_us_worst"] = micros.empty() ? 0 : *std::max_element(micros.begin(), micros.end());
+    state.counters["allocations_per_frame"] = frames ? double(allocations) / frames : 0;
+    state.counters["allocating_frame_share"] = frames ? double(allocatingFrames) / frames : 0;
+}
+BENCHMARK(BM_RallyFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

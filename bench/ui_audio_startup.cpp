@@ -4,7 +4,12 @@
 // all of it is a fifth of a second.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/FontAtlas.h"
@@ -21,8 +26,13 @@ void BM_FontsAndSoundsColdStart(benchmark::State& state) {
         for (int size : {16, 24, 48})
             for (uint32_t cp = 32; cp < 127; ++cp) benchmark::DoNotOptimize(atlas.GetGlyph(cp, size));
         benchmark::DoNotOptimize(atlas.texture());
-        benchmark::DoNotOptimize(eng::Resources::Instantiate("AudioControllerUI"));
-        benchmark::DoNotOptimize(eng::Resources::Instantiate("AudioController"));
+        // Every clip made or read, as a run with sound does when the sources get them.
+        for (const char* sounds : {"AudioControllerUI", "AudioController"}) {
+            std::vector<eng::AudioSource*> sources;
+            eng::Resources::Instantiate(sounds)->GetComponentsInChildren(sources);
+            for (eng::AudioSource* source : sources)
+                if (source->clip()) source->clip()->Prepare();
+        }
     }
     eng::World::Instance().Clear();
 }

@@ -1,8 +1,11 @@
 # The umpire's calls are spoken by espeak-ng at build time into
-# <build>/voices/<Member>.wav; the sound component reads that folder. Without
-# espeak-ng the game still builds and runs, silent for the calls.
+# <build>/share/baseline/voices/<Member>.wav. The sound component looks in
+# ../share/baseline/voices from the folder of the running executable, which
+# holds for every program of the build (app/, tests/, bench/) and for an
+# installed prefix (bin/baseline). Without espeak-ng the game still builds
+# and runs, silent for the calls.
 
-set(BASELINE_VOICE_DIR "${PROJECT_BINARY_DIR}/voices")
+set(BASELINE_VOICE_DIR "${PROJECT_BINARY_DIR}/share/baseline/voices")
 find_program(ESPEAK_NG espeak-ng)
 
 # member|words, one per clip the umpire says.
@@ -29,4 +32,6 @@ else()
 endif()
 add_custom_target(baseline_voices ALL DEPENDS ${voice_files})
 add_dependencies(game_services baseline_voices)
-target_compile_definitions(game_services PRIVATE BASELINE_VOICE_DIR="${BASELINE_VOICE_DIR}")
+if(voice_files)
+  install(FILES ${voice_files} DESTINATION share/baseline/voices)
+endif()

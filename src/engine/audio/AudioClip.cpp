@@ -12,6 +12,26 @@ namespace eng {
 // Clips nothing plays any more are freed with the other unused assets (on leaving a match).
 static const bool kUnloaderRegistered = RegisterAssetUnloader([] { Assets<AudioClip>::UnloadUnused(); });
 
+void AudioClip::Prepare() const {
+    if (!make_) return;
+    const Maker make = std::move(make_);
+    make_ = nullptr;
+    if (std::shared_ptr<AudioClip> made = make())
+        samples_ = made.use_count() == 1 ? std::move(made->samples_) : made->samples();
+    else
+        missing_ = true;
+}
+
+bool AudioClip::missing() const {
+    Prepare();
+    return missing_;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    Prepare();
+    return samples_;
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;

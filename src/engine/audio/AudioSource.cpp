@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 
 namespace eng {
 
@@ -15,6 +16,8 @@ AudioSource::AudioSource() : voice_(std::make_unique<AudioVoice>()) { AudioMixer
 AudioSource::~AudioSource() { AudioMixer::Instance().Unregister(voice_.get()); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    // With sound, clips are made up front so that no first play stalls a frame.
+    if (clip && !Application::headless) clip->Prepare();
     Guard g(Lock());
     clip_ = std::move(clip);
     voice_->clip = clip_.get();
@@ -45,7 +48,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
     // An inactive object makes no sound, as a switched-off speaker would.
-    if (!clip_ || !isActiveAndEnabled()) return;
+    if (!clip_ || !isActiveAndEnabled() || clip_->missing()) return;
     Guard g(Lock());
     voice_->position = 0;
     voice_->paused = false;

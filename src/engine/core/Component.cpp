@@ -1,12 +1,26 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace eng {
+
+std::string_view Component::KeepName(std::string_view name) {
+    if (name.empty()) return {};
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // Never destroyed: components destroyed at exit still compare their names.
+    static auto* names = new std::unordered_set<std::string, Hash, std::equal_to<>>;
+    auto found = names->find(name);
+    if (found == names->end()) found = names->emplace(name).first;
+    return *found;
+}
 
 Component::~Component() {
     for (auto& r : routines_)
@@ -35,7 +49,7 @@ void Component::StartRoutine(std::string_view name, Routine routine) {
     // Routines of inactive objects do not start, as a player would expect of a hidden screen.
     if (!owner_->activeInHierarchy()) return;
     Routine::Handle h = routine.Release();
-    routines_.push_back({std::string(name), h, Time::frameCount(), false});
+    routines_.push_back({KeepName(name), h, Time::frameCount(), false});
     size_t index = routines_.size() - 1;
     ++runningDepth_;
     bool done = Routine::RunFirstStep(h);
@@ -115,11 +129,11 @@ void Component::RunRoutines(double scaledDelta, double unscaledDelta, int64_t fr
 }
 
 void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {
-    invokes_.push_back({std::string(name), delay, -1.0, std::move(fn)});
+    invokes_.push_back({KeepName(name), delay, -1.0, std::move(fn)});
 }
 
 void Component::InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> fn) {
-    invokes_.push_back({std::string(name), delay, std::max(rate, 0.0001f), std::move(fn)});
+    invokes_.push_back({KeepName(name), delay, std::max(rate, 0.0001f), std::move(fn)});
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -144,13 +158,17 @@ void Component::RunInvokes(double scaledDelta) {
         if (invokes_[i].cancelled) continue;
         invokes_[i].remaining -= scaledDelta;
         if (invokes_[i].remaining > 1e-9) continue;
-        if (invokes_[i].rate < 0) {
+        const bool once = invokes_[i].rate < 0;
+        if (once) {
             invokes_[i].cancelled = true;
         } else {
             invokes_[i].remaining += invokes_[i].rate;
         }
-        auto fn = invokes_[i].fn;  // the call may add or cancel invokes
+        // Moved out while it runs (the call may add invokes, moving the list);
+        // entries are only appended during the loop, so index i stays this one.
+        std::function<void()> fn = std::move(invokes_[i].fn);
         fn();
+        if (!once) invokes_[i].fn = std::move(fn);
     }
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
                    invokes_.end());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -16,6 +17,12 @@ class Transform;
 // component is enabled and its object is active in the hierarchy.
 class Component {
 public:
+    // The frame's passes a component type takes part in: only the types that
+    // have a callback are visited by its pass.
+    enum Pass : uint8_t { kUpdatePass = 1, kFixedUpdatePass = 2, kLateUpdatePass = 4, kGuiPass = 8 };
+    template <class T>
+    static constexpr uint8_t PassesOf();
+
     virtual ~Component();
 
     GameObject& gameObject() const { return *owner_; }
@@ -66,14 +73,18 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Names are kept once for the whole process (routines and invokes are
+    // named by a few fixed words), so naming one costs no allocation.
+    static std::string_view KeepName(std::string_view name);
+
     struct RoutineEntry {
-        std::string name;
+        std::string_view name;
         Routine::Handle handle;
         int64_t lastStepFrame = -1;
         bool stopped = false;
     };
     struct InvokeEntry {
-        std::string name;
+        std::string_view name;
         double remaining;
         double rate;  // < 0: once
         std::function<void()> fn;
@@ -84,6 +95,7 @@ private:
     void CompactRoutines();
 
     GameObject* owner_ = nullptr;
+    uint8_t passes_ = kUpdatePass | kFixedUpdatePass | kLateUpdatePass | kGuiPass;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -94,5 +106,21 @@ private:
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
     int runningDepth_ = 0;
 };
+
+// A callback counts as the type's own when its name is not found in Component
+// itself (or cannot be looked at from here, which counts as its own too).
+template <class T>
+constexpr uint8_t Component::PassesOf() {
+    uint8_t passes = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        passes |= kUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        passes |= kFixedUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        passes |= kLateUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>; })
+        passes |= kGuiPass;
+    return passes;
+}
 
 }  // namespace eng

@@ -13,16 +13,16 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (was != activeInHierarchy()) PropagateActivation(was);
 }
 
@@ -37,6 +37,7 @@ void GameObject::SetActiveRecursively(bool active) {
         for (GameObject* c : o->children_) stack.push_back(c);
     }
     for (auto& [o, _] : before) o->activeSelf_ = active;
+    RefreshActiveInHierarchy();
     for (auto& [o, wasActive] : before) {
         if (wasActive == o->activeInHierarchy()) continue;
         if (wasActive)
@@ -73,6 +74,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         parent_->children_.push_back(this);
         persistent_ = parent_->persistent_;
     }
+    RefreshActiveInHierarchy();
     if (keepWorldPosition) {
         transform.SetPosition(pos);
         transform.SetRotation(rot);

@@ -27,7 +27,8 @@ public:
     Transform transform{*this};
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as flags and parents change, so the frame loop reads it for free.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Shows or hides this object; children keep their own flags.
     void SetActive(bool active);
     // Sets this object's flag and every descendant's.
@@ -44,6 +45,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->passes_ = Component::PassesOf<T>();
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
@@ -83,8 +85,11 @@ private:
     explicit GameObject(std::string objectName) : name(std::move(objectName)) {}
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool wasActive);
+    // Recomputes the cached state of this object and its descendants from their flags.
+    void RefreshActiveInHierarchy();
 
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
     GameObject* parent_ = nullptr;

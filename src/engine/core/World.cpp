@@ -23,6 +23,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         object->parent_ = parent;
         object->persistent_ = parent->persistent_;
+        object->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(object);
     }
     return object;
@@ -30,6 +31,11 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 void World::Register(Component& component) {
     components_.push_back(&component);
+    // Every component passes through the update pass once, to be started.
+    updates_.push_back(&component);
+    if (component.passes_ & Component::kFixedUpdatePass) fixedUpdates_.push_back(&component);
+    if (component.passes_ & Component::kLateUpdatePass) lateUpdates_.push_back(&component);
+    if (component.passes_ & Component::kGuiPass) guis_.push_back(&component);
     if (component.owner_->activeInHierarchy()) Activate(component);
 }
 
@@ -66,27 +72,33 @@ void World::RunFrame(float unscaledDelta) {
     DeliverMessages();
 
     auto live = [](Component* c) { return !c->destroyed_ && c->enabled_ && c->awoken_ && c->owner_->activeInHierarchy(); };
+    // Index loops over the length at the start of a pass: components added
+    // during a pass join from the next one.
+    auto runPass = [&](const std::vector<Component*>& list, void (Component::*callback)()) {
+        const size_t n = list.size();
+        for (size_t i = 0; i < n && i < list.size(); ++i)
+            if (live(list[i]) && list[i]->started_) (list[i]->*callback)();
+    };
 
     int steps = Time::TakeFixedSteps();
     for (int step = 0; step < steps; ++step) {
         Time::SetInFixedStep(true);
-        size_t n = components_.size();
-        for (size_t i = 0; i < n && i < components_.size(); ++i)
-            if (live(components_[i]) && components_[i]->started_) components_[i]->FixedUpdate();
+        runPass(fixedUpdates_, &Component::FixedUpdate);
         for (EngineSystem* s : systems_) s->OnFixedStep(Time::kFixedDeltaTime);
         Time::SetInFixedStep(false);
     }
 
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    size_t n = updates_.size();
+    for (size_t i = 0; i < n && i < updates_.size(); ++i) {
+        Component* c = updates_[i];
         if (!live(c)) continue;
         if (!c->started_) {
             c->started_ = true;
+            if (!(c->passes_ & Component::kUpdatePass)) listsToCompact_ = true;  // started: it leaves the pass
             c->Start();
             if (!live(c)) continue;
         }
-        c->Update();
+        if (c->passes_ & Component::kUpdatePass) c->Update();
     }
 
     const double scaled = Time::deltaTime();
@@ -95,17 +107,13 @@ void World::RunFrame(float unscaledDelta) {
     n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->destroyed_) continue;
+        if (c->destroyed_ || (c->invokes_.empty() && c->routines_.empty())) continue;
         c->RunInvokes(scaled);
         if (c->owner_->activeInHierarchy()) c->RunRoutines(scaled, unscaled, frame);
     }
 
-    n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i)
-        if (live(components_[i]) && components_[i]->started_) components_[i]->LateUpdate();
-    n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i)
-        if (live(components_[i]) && components_[i]->started_) components_[i]->OnGUI();
+    runPass(lateUpdates_, &Component::LateUpdate);
+    runPass(guis_, &Component::OnGUI);
 
     for (EngineSystem* s : systems_) s->OnRender();
     FlushDestroys();
@@ -281,6 +289,7 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::FlushDestroys() {
+    const bool destroyedAny = !pendingComponentDestroy_.empty() || !pendingDestroy_.empty();
     // Components first, then objects; a destroy callback may destroy more.
     while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
         std::vector<Component*> comps;
@@ -290,26 +299,34 @@ void World::FlushDestroys() {
         objs.swap(pendingDestroy_);
         for (GameObject* o : objs) DestroyNow(o);
     }
-    // Drop dead components from the update list and free dead objects.
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
-                      components_.end());
+    if (!destroyedAny && !listsToCompact_) return;
+    listsToCompact_ = false;
+    auto dead = [](Component* c) { return c->destroyed_; };
+    auto compact = [](std::vector<Component*>& list, auto drop) {
+        list.erase(std::remove_if(list.begin(), list.end(), drop), list.end());
+    };
+    compact(updates_,
+            [](Component* c) { return c->destroyed_ || (c->started_ && !(c->passes_ & Component::kUpdatePass)); });
+    if (!destroyedAny) return;
+    // Drop dead components from the frame's lists and free dead objects.
+    compact(components_, dead);
+    compact(fixedUpdates_, dead);
+    compact(lateUpdates_, dead);
+    compact(guis_, dead);
     for (auto& o : objects_) {
         if (o->destroyed_) continue;
         auto& comps = o->components_;
         comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyed_; }), comps.end());
     }
-    bool any = false;
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
-        any = true;
         if (o->parent_ && !o->parent_->destroyed_) {
             auto& siblings = o->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o.get()), siblings.end());
         }
     }
-    if (any)
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
-                       objects_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+                   objects_.end());
 }
 
 void World::Clear() {

@@ -97,6 +97,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Each pass of the frame walks only the components that take part in it, in the order they came.
+    std::vector<Component*> updates_;  // those with an update, and any not yet started
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Component*> guis_;
+    bool listsToCompact_ = false;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<PendingMessage> messages_;

@@ -21,6 +21,12 @@ int gWidth = 0;
 int gHeight = 0;
 bool gForcedOffscreen = false;
 bool gDriverPinned = false;
+GLsync gFrameFence = nullptr;  // marks the end of the last presented frame's commands
+
+void ForgetFrameFence() {
+    if (gFrameFence) glDeleteSync(gFrameFence);
+    gFrameFence = nullptr;
+}
 
 std::vector<std::string> LoadedModules() {
     std::vector<std::string> names;
@@ -90,6 +96,7 @@ bool GlDevice::Open(const Options& options) {
 
 void GlDevice::Close() {
     if (gWindow) {
+        ForgetFrameFence();
         SDL_GL_DeleteContext(gContext);
         SDL_DestroyWindow(gWindow);
         gContext = nullptr;
@@ -120,7 +127,15 @@ void GlDevice::RefreshSize() {
 }
 
 void GlDevice::Present() {
-    if (gWindow) SDL_GL_SwapWindow(gWindow);
+    if (!gWindow) return;
+    SDL_GL_SwapWindow(gWindow);
+    if (gFrameFence) {
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        while (glClientWaitSync(gFrameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+        }
+        ForgetFrameFence();
+    }
+    gFrameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool GlDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

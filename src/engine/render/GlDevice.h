@@ -36,7 +36,9 @@ public:
 
     // Takes the window's drawable size again (after a resize), into Screen too.
     static void RefreshSize();
-    // Shows the frame (swaps buffers).
+    // Shows the frame (swaps buffers). At most one frame is left queued in the
+    // driver: this waits for the frame before, so a loop that does not wait for
+    // the display (offscreen, no vsync, a scripted run) cannot pile frames up.
     static void Present();
     // The default framebuffer's pixels as RGBA rows, bottom row first.
     static bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);

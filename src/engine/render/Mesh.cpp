@@ -34,7 +34,6 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, bool asNewSubMe
     const uint32_t base = static_cast<uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.f;
-    vertices.reserve(vertices.size() + other.vertices.size());
     for (MeshVertex v : other.vertices) {
         v.position = glm::vec3(transform * glm::vec4(v.position, 1.f));
         glm::vec3 n = normalMatrix * v.normal;
@@ -42,7 +41,6 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, bool asNewSubMe
         v.normal = len > 1e-12f ? n / len : v.normal;
         vertices.push_back(v);
     }
-    indices.reserve(indices.size() + other.indices.size());
     for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
         indices.push_back(base + other.indices[i]);
         indices.push_back(base + other.indices[mirrored ? i + 2 : i + 1]);
@@ -61,6 +59,22 @@ void Mesh::Clear() {
 
 void Mesh::MarkChanged() {
     dirty_ = true;
+    boundsStale_ = true;
+}
+
+const glm::vec3& Mesh::boundsCenter() const {
+    UpdateBounds();
+    return boundsCenter_;
+}
+
+float Mesh::boundsRadius() const {
+    UpdateBounds();
+    return boundsRadius_;
+}
+
+void Mesh::UpdateBounds() const {
+    if (!boundsStale_) return;
+    boundsStale_ = false;
     if (vertices.empty()) {
         boundsCenter_ = glm::vec3(0.f);
         boundsRadius_ = 0.f;

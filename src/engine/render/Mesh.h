@@ -17,7 +17,9 @@ struct MeshVertex {
 // Triangles with per-vertex normals, texture coordinates and colours, split
 // into sub-meshes that each take one material of the MeshRenderer. Front faces
 // wind clockwise as seen from outside (left-handed frame). Edit the arrays,
-// then call MarkChanged() so bounds and the GL copy follow.
+// then call MarkChanged() so bounds and the GL copy follow; the bounds are
+// worked out when next asked for, so building a mesh piece by piece stays
+// linear in its size.
 class Mesh {
 public:
     struct SubMesh {
@@ -47,16 +49,19 @@ public:
     void MarkChanged();
 
     // Bounding sphere in the mesh's own frame.
-    const glm::vec3& boundsCenter() const { return boundsCenter_; }
-    float boundsRadius() const { return boundsRadius_; }
+    const glm::vec3& boundsCenter() const;
+    float boundsRadius() const;
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     // Binds the vertex array, uploading first when needed; false without a device.
     bool Bind();
 
 private:
-    glm::vec3 boundsCenter_{0.f};
-    float boundsRadius_ = 0.f;
+    void UpdateBounds() const;
+
+    mutable glm::vec3 boundsCenter_{0.f};
+    mutable float boundsRadius_ = 0.f;
+    mutable bool boundsStale_ = true;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     uint32_t generation_ = 0;
     bool dirty_ = true;

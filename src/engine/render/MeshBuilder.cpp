@@ -89,16 +89,17 @@ private:
 
 }  // namespace
 
-void MeshBuilder::AddBox(Mesh& mesh, const glm::vec3& size, const glm::mat4& place, const glm::vec4& color) {
+void MeshBuilder::AddBox(Mesh& mesh, const glm::vec3& size, const glm::mat4& place, const glm::vec4& color,
+                         uint8_t faces) {
     Builder b(mesh, place, color);
     const glm::vec3 h = size * 0.5f;
     const glm::vec3 X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
-    b.Face(Z * h.z, Z, Y, h.x, h.y);
-    b.Face(-Z * h.z, -Z, Y, h.x, h.y);
-    b.Face(X * h.x, X, Y, h.z, h.y);
-    b.Face(-X * h.x, -X, Y, h.z, h.y);
-    b.Face(Y * h.y, Y, Z, h.x, h.z);
-    b.Face(-Y * h.y, -Y, Z, h.x, h.z);
+    if (faces & kPosZ) b.Face(Z * h.z, Z, Y, h.x, h.y);
+    if (faces & kNegZ) b.Face(-Z * h.z, -Z, Y, h.x, h.y);
+    if (faces & kPosX) b.Face(X * h.x, X, Y, h.z, h.y);
+    if (faces & kNegX) b.Face(-X * h.x, -X, Y, h.z, h.y);
+    if (faces & kPosY) b.Face(Y * h.y, Y, Z, h.x, h.z);
+    if (faces & kNegY) b.Face(-Y * h.y, -Y, Z, h.x, h.z);
 }
 
 void MeshBuilder::AddSphere(Mesh& mesh, float radius, int segments, int rings, const glm::mat4& place,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 
@@ -12,8 +13,14 @@ namespace eng {
 // centred on its origin; round ones stand along y.
 class MeshBuilder {
 public:
+    // The faces of a box by the axis they face, so that a box seen from known
+    // sides (a crowd seen from the court) can leave out the faces never seen.
+    enum BoxFace : uint8_t {
+        kPosZ = 1, kNegZ = 2, kPosX = 4, kNegX = 8, kPosY = 16, kNegY = 32,
+        kAllFaces = kPosZ | kNegZ | kPosX | kNegX | kPosY | kNegY
+    };
     static void AddBox(Mesh& mesh, const glm::vec3& size, const glm::mat4& place = glm::mat4(1.f),
-                       const glm::vec4& color = glm::vec4(1.f));
+                       const glm::vec4& color = glm::vec4(1.f), uint8_t faces = kAllFaces);
     static void AddSphere(Mesh& mesh, float radius, int segments = 16, int rings = 10,
                           const glm::mat4& place = glm::mat4(1.f), const glm::vec4& color = glm::vec4(1.f));
     // A cylinder with half-spheres at its ends; `height` is the whole length.

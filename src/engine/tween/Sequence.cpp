@@ -5,6 +5,20 @@
 
 namespace eng {
 
+void Sequence::Reset() {
+    steps_.clear();
+    links_.clear();
+    onComplete_ = nullptr;
+    loopDuration_ = 0.f;
+    elapsed_ = 0.f;
+    loops_ = 1;
+    loopType_ = LoopType::Restart;
+    unscaled_ = false;
+    paused_ = false;
+    killed_ = false;
+    completed_ = false;
+}
+
 Sequence& Sequence::Append(Tween tween) {
     if (tween.target()) links_.push_back(tween.target());
     float length = tween.duration();

@@ -43,6 +43,10 @@ public:
     void Advance(float dt);
 
 private:
+    friend class TweenManager;
+    // Back to a new sequence's state, keeping the lists' room (the manager reuses sequences).
+    void Reset();
+
     struct Step {
         Tween tween;
         float start;  // offset in the loop

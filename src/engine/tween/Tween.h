@@ -2,6 +2,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 namespace eng {
 
@@ -16,10 +18,11 @@ class Tween {
 public:
     template <class T>
     static Tween To(std::function<T()> get, std::function<void(const T&)> set, T end, float duration) {
-        auto state = std::make_shared<State<T>>(State<T>{std::move(get), std::move(set), T{}, end});
+        static_assert(std::is_same_v<T, float> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                          std::is_same_v<T, glm::vec4>,
+                      "tweens animate floats and vectors");
         Tween tween(duration);
-        tween.begin_ = [state] { state->from = state->get(); };
-        tween.apply_ = [state](float t) { state->set(glm::mix(state->from, state->end, t)); };
+        tween.track_ = Track<T>{std::move(get), std::move(set), T{}, end};
         return tween;
     }
     // A colour tween that changes the alpha only; red, green and blue are read
@@ -37,26 +40,30 @@ public:
     float duration() const { return duration_; }
 
     // Driven by the sequence: Begin when reached, Apply with progress 0..1.
-    void Begin() {
-        if (begin_) begin_();
-    }
-    void Apply(float t) {
-        if (apply_) apply_(t);
-    }
+    void Begin();
+    void Apply(float t);
 
 private:
+    // The getter and setter live in the tween itself (no shared state), so a
+    // tween of small functions costs no heap allocation.
     template <class T>
-    struct State {
+    struct Track {
         std::function<T()> get;
         std::function<void(const T&)> set;
         T from;
         T end;
     };
+    struct AlphaTrack {
+        std::function<glm::vec4()> get;
+        std::function<void(const glm::vec4&)> set;
+        float from;
+        float end;
+    };
+
     explicit Tween(float duration) : duration_(duration > 0.f ? duration : 0.f) {}
 
     float duration_;
-    std::function<void()> begin_;
-    std::function<void(float)> apply_;
+    std::variant<std::monostate, Track<float>, Track<glm::vec2>, Track<glm::vec3>, Track<glm::vec4>, AlphaTrack> track_;
     GameObject* target_ = nullptr;
 };
 

@@ -19,9 +19,52 @@ TweenManager& TweenManager::Instance() {
     return *manager;
 }
 
+// Hands out blocks of one size (a shared count) from a free list that only grows.
+template <class T>
+struct TweenManager::PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {}
+    static std::vector<void*>& FreeBlocks() {
+        static std::vector<void*>* blocks = new std::vector<void*>;  // never destroyed, as the manager
+        return *blocks;
+    }
+    T* allocate(size_t n) {
+        std::vector<void*>& blocks = FreeBlocks();
+        if (n != 1 || blocks.empty()) return static_cast<T*>(::operator new(n * sizeof(T)));
+        void* block = blocks.back();
+        blocks.pop_back();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, size_t n) {
+        if (n == 1)
+            FreeBlocks().push_back(block);
+        else
+            ::operator delete(block);
+    }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const {
+        return true;
+    }
+};
+
+void TweenManager::Recycle::operator()(Sequence* sequence) const {
+    sequence->Reset();
+    Instance().spare_.push_back(sequence);
+}
+
 std::shared_ptr<Sequence> TweenManager::Play() {
-    auto sequence = std::make_shared<Sequence>();
-    Instance().sequences_.push_back(sequence);
+    TweenManager& manager = Instance();
+    Sequence* fresh = nullptr;
+    if (manager.spare_.empty()) {
+        fresh = new Sequence;
+    } else {
+        fresh = manager.spare_.back();
+        manager.spare_.pop_back();
+    }
+    std::shared_ptr<Sequence> sequence(fresh, Recycle{}, PoolAllocator<Sequence>{});
+    manager.sequences_.push_back(sequence);
     return sequence;
 }
 

@@ -25,8 +25,18 @@ public:
     void OnObjectDestroyed(GameObject& object) override;
 
 private:
+    // Sequences are reused once every handle is gone, with the room their
+    // lists grew, and their shared counts come from a pool too: once as many
+    // sequences have run at once as a screen needs, starting one allocates nothing.
+    struct Recycle {
+        void operator()(Sequence* sequence) const;
+    };
+    template <class T>
+    struct PoolAllocator;
+
     TweenManager() = default;
     std::vector<std::shared_ptr<Sequence>> sequences_;
+    std::vector<Sequence*> spare_;
     bool inWorld_ = false;
 };
 

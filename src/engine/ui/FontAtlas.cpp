@@ -77,7 +77,10 @@ bool FontAtlas::FallbackFaceHas(uint32_t cp) const { return fallback_ && fallbac
 
 void FontAtlas::Clear() {
     glyphs_.clear();
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    // Glyphs fill shelves from the top row down: only the rows used since the
+    // last clear need clearing (a fresh atlas is all zero already).
+    const size_t usedRows = static_cast<size_t>(std::clamp(shelfY_ + shelfHeight_ + 1, 0, kAtlasSize));
+    std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(usedRows * kAtlasSize * 4), pixels_.end(), 0);
     for (int row = 0; row < kWhiteBlock; ++row)
         std::fill_n(&pixels_[static_cast<size_t>(kAtlasSize - 1 - row) * kAtlasSize * 4], kWhiteBlock * 4, 255);
     shelfX_ = kWhiteBlock + 1;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/ExecutablePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -193,7 +194,9 @@ Clip AudioControllerClips::MenuMusic() {
     return Make("MainMenu", std::move(s), 0.5f);
 }
 
-std::string AudioControllerClips::VoiceDirectory() { return BASELINE_VOICE_DIR; }
+std::string AudioControllerClips::VoiceDirectory() {
+    return (eng::ExecutablePath::Directory() / "../share/baseline/voices").lexically_normal().string();
+}
 
 Clip AudioControllerClips::LoadVoice(const std::string& member) {
     std::string path = VoiceDirectory() + "/" + member + ".wav";
@@ -224,12 +227,16 @@ void AudioControllerClips::Register() {
         {"ButtonPress", &ButtonPress}, {"BackButton", &BackButton}, {"Coin", &Coin},
         {"BuyProps", &BuyProps},       {"MainMenu", &MenuMusic},
     };
-    for (auto& [name, fn] : made) Assets::Register(PathOf(name), fn);
-    Assets::Register(PathOf("LoseGame_1"), [] { return LoseGame(1); });
-    Assets::Register(PathOf("LoseGame_2"), [] { return LoseGame(2); });
+    // Each clip is made or read when a source first needs it.
+    auto deferred = [](const std::string& name, AudioClip::Maker make) {
+        Assets::Register(PathOf(name), [name, make] { return std::make_shared<AudioClip>(name, make); });
+    };
+    for (auto& [name, fn] : made) deferred(name, fn);
+    deferred("LoseGame_1", [] { return LoseGame(1); });
+    deferred("LoseGame_2", [] { return LoseGame(2); });
     for (const char* member : {"Advatange", "All", "Deuce", "Double", "Fault", "Out", "Receiver", "Scores0", "Scores15",
                                "Scores30", "Scores40", "Server"})
-        Assets::Register(PathOf(member), [m = std::string(member)] { return LoadVoice(m); });
+        deferred(member, [m = std::string(member)] { return LoadVoice(m); });
 }
 
 }  // namespace game

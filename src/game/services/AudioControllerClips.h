@@ -16,7 +16,8 @@ public:
     // Registers every clip path with eng::Assets<eng::AudioClip>.
     static void Register();
     static std::string PathOf(const std::string& name) { return "audio/" + name; }
-    // The folder of the umpire's calls (the build's voice step).
+    // The folder of the umpire's calls, found from the running executable:
+    // <exe dir>/../share/baseline/voices, in the build tree and installed alike.
     static std::string VoiceDirectory();
     // A call read from "<dir>/<member>.wav", its silent tail cut; nullptr (and
     // a log line) when the file is missing.

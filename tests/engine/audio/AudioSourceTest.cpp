@@ -104,6 +104,41 @@ TEST_F(HeadlessAudio, SourceWithoutClipOrWithEmptyClipIsSafe) {
     EXPECT_FALSE(empty->isPlaying());
 }
 
+// A run with no sound makes a deferred clip only when a source first plays
+// it, once, and then plays it as any other; a clip whose maker has nothing
+// never sounds. A run with sound makes it as soon as a source is given it.
+TEST_F(HeadlessAudio, DeferredClipIsMadeAtItsFirstPlay) {
+    int made = 0;
+    auto deferred = [&made](bool exists) {
+        return std::make_shared<eng::AudioClip>("later", [&made, exists]() -> std::shared_ptr<eng::AudioClip> {
+            ++made;
+            return exists ? Clip(0.5f) : nullptr;
+        });
+    };
+    auto* s = eng::GameObject::Create("speaker")->AddComponent<eng::AudioSource>();
+    s->SetClip(deferred(true));
+    test::RunFrames(3);
+    EXPECT_EQ(made, 0);
+    s->Play();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(s->isPlaying());
+    test::RunFrames(31);
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();
+    EXPECT_EQ(made, 1);
+
+    auto* silent = eng::GameObject::Create("silent")->AddComponent<eng::AudioSource>();
+    silent->SetClip(deferred(false));
+    silent->Play();
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(silent->isPlaying());
+    EXPECT_TRUE(silent->clip()->missing());
+
+    eng::Application::headless = false;
+    s->SetClip(deferred(true));
+    EXPECT_EQ(made, 3);
+}
+
 TEST(MixerOutput, AddsVoicesWithVolumeAndClips) {
     eng::Application::headless = true;
     auto* a = eng::GameObject::Create("a")->AddComponent<eng::AudioSource>();

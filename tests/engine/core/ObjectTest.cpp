@@ -122,3 +122,75 @@ TEST(Scenes, LoadingDestroysAllButPersistentObjects) {
     EXPECT_EQ(w.activeScene(), "b");
     EXPECT_FALSE(w.LoadSceneNow("missing"));
 }
+
+namespace {
+// Components that each have some of the frame's callbacks: a late one with no
+// update, an update inherited from a base, a private override, and one with none.
+struct CallLog : Component {
+    std::vector<std::string>* log;
+    std::string name;
+    CallLog(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void Note(const char* what) { log->push_back(name + ":" + what); }
+};
+struct LateOnly : CallLog {
+    using CallLog::CallLog;
+    void Start() override { Note("start"); }
+    void LateUpdate() override { Note("late"); }
+};
+struct UpdatingBase : CallLog {
+    using CallLog::CallLog;
+    void Update() override { Note("update"); }
+};
+struct InheritsUpdate : UpdatingBase {
+    using UpdatingBase::UpdatingBase;
+    void OnGUI() override { Note("gui"); }
+};
+class PrivateFixed : public CallLog {
+public:
+    using CallLog::CallLog;
+
+private:
+    void FixedUpdate() override { Note("fixed"); }
+};
+struct NoCallbacks : CallLog {
+    using CallLog::CallLog;
+};
+}  // namespace
+
+// Each pass reaches exactly the components that have its callback, in the
+// order they were added, and follows objects shown, hidden and moved under
+// hidden parents.
+TEST(GameObject, EachFramePassReachesTheComponentsThatHaveIt) {
+    std::vector<std::string> log;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root);
+    child->AddComponent<LateOnly>(&log, "a");
+    root->AddComponent<InheritsUpdate>(&log, "b");
+    child->AddComponent<PrivateFixed>(&log, "c");
+    root->AddComponent<NoCallbacks>(&log, "d");
+    EXPECT_EQ(Component::PassesOf<NoCallbacks>(), 0);
+    EXPECT_EQ(Component::PassesOf<InheritsUpdate>(), Component::kUpdatePass | Component::kGuiPass);
+    EXPECT_EQ(Component::PassesOf<PrivateFixed>(), Component::kFixedUpdatePass);
+    World::Instance().RunFrame(0.02f);  // one fixed step, which waits for the start
+    World::Instance().RunFrame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "b:update", "a:late", "b:gui", "c:fixed", "b:update",
+                                             "a:late", "b:gui"}));
+    log.clear();
+    root->SetActive(false);
+    World::Instance().RunFrame(0.02f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    root->SetActive(true);
+    child->SetParent(hidden);
+    EXPECT_FALSE(child->activeInHierarchy());
+    World::Instance().RunFrame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:update", "b:gui"}));
+    log.clear();
+    hidden->SetActiveRecursively(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    World::Instance().RunFrame(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:fixed", "b:update", "a:late", "b:gui"}));
+    World::Instance().Clear();  // before `log` goes out of scope
+}

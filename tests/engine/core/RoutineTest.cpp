@@ -151,3 +151,25 @@ TEST(Invoke, ScaledDelayAndCancel) {
     EXPECT_EQ(repeated, before);
     EXPECT_FALSE(r->IsInvoking("rep"));
 }
+
+// Names made at run time (longer than a short string, gone once the call
+// returns) still reach their routine and invoke; a repeating invoke that adds
+// invokes while it runs keeps calling its own function.
+TEST(Invoke, RunTimeNamesAndInvokesAddedByAnInvoke) {
+    Recorder* r = MakeRecorder();
+    int repeated = 0, added = 0;
+    r->StartRoutine(std::string("a routine named at run time"), r->WaitScaled(10));
+    r->InvokeRepeating(std::string("an invoke named at run time"), 0.f, 0.1f, [&] {
+        ++repeated;
+        for (int i = 0; i < 8; ++i) r->Invoke("added", 0.f, [&] { ++added; });
+    });
+    test::RunFrames(30);
+    EXPECT_GE(repeated, 4);
+    EXPECT_EQ(added, 8 * (repeated - 1));  // those added by the last call come next frame
+    EXPECT_TRUE(r->IsRoutineRunning("a routine named at run time"));
+    EXPECT_TRUE(r->IsInvoking("an invoke named at run time"));
+    r->StopRoutine(std::string("a routine named at run time"));
+    r->CancelInvoke(std::string("an invoke named at run time"));
+    EXPECT_FALSE(r->IsRoutineRunning("a routine named at run time"));
+    EXPECT_FALSE(r->IsInvoking("an invoke named at run time"));
+}

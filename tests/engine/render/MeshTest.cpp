@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
@@ -71,6 +73,21 @@ TEST(Mesh, AppendPlacesVerticesAndKeepsSubMeshesApart) {
     EXPECT_NEAR(merged.boundsRadius(), glm::length(glm::vec3(5.5f, 0.5f, 0.5f)), 1e-4f);
 }
 
+// Bounds once read follow later edits: appends, edits marked changed, clearing.
+TEST(Mesh, BoundsFollowEditsAfterTheyWereRead) {
+    Mesh mesh;
+    MeshBuilder::AddBox(mesh, {2.f, 2.f, 2.f});
+    EXPECT_NEAR(mesh.boundsRadius(), std::sqrt(3.f), 1e-5f);
+    MeshBuilder::AddBox(mesh, {2.f, 2.f, 2.f}, glm::translate(glm::mat4(1.f), {0.f, 0.f, 8.f}));
+    EXPECT_NEAR(mesh.boundsCenter().z, 4.f, 1e-5f);
+    for (MeshVertex& v : mesh.vertices) v.position.y += 3.f;
+    mesh.MarkChanged();
+    EXPECT_NEAR(mesh.boundsCenter().y, 3.f, 1e-5f);
+    mesh.Clear();
+    EXPECT_EQ(mesh.boundsRadius(), 0.f);
+    EXPECT_EQ(mesh.boundsCenter(), glm::vec3(0.f));
+}
+
 TEST(Mesh, ManyPrimitivesInOneMeshAreOneSubMesh) {
     Mesh court;
     for (int i = 0; i < 50; ++i)
@@ -95,4 +112,25 @@ TEST(Mesh, LineLiesAcrossItsNormalWithItsWidth) {
     MeshBuilder::AddLine(degenerate, {1.f, 1.f, 1.f}, {1.f, 1.f, 1.f}, 0.1f);
     MeshBuilder::AddLine(degenerate, {0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 0.1f);  // along its own normal
     EXPECT_TRUE(degenerate.vertices.empty());
+}
+
+// A box asked for some faces gets exactly those, each facing out along its axis.
+TEST(Mesh, BoxKeepsOnlyTheFacesAskedFor) {
+    const struct {
+        uint8_t face;
+        glm::vec3 outward;
+    } kFaces[] = {{MeshBuilder::kPosZ, {0, 0, 1}}, {MeshBuilder::kNegZ, {0, 0, -1}}, {MeshBuilder::kPosX, {1, 0, 0}},
+                  {MeshBuilder::kNegX, {-1, 0, 0}}, {MeshBuilder::kPosY, {0, 1, 0}}, {MeshBuilder::kNegY, {0, -1, 0}}};
+    for (const auto& f : kFaces) {
+        Mesh box;
+        MeshBuilder::AddBox(box, {2.f, 2.f, 2.f}, glm::mat4(1.f), glm::vec4(1.f), f.face);
+        ASSERT_EQ(box.triangleCount(), 2) << int(f.face);
+        for (const MeshVertex& v : box.vertices) {
+            EXPECT_EQ(v.normal, f.outward) << int(f.face);
+            EXPECT_FLOAT_EQ(glm::dot(v.position, f.outward), 1.f) << int(f.face);
+        }
+    }
+    Mesh two;
+    MeshBuilder::AddBox(two, {1.f, 1.f, 1.f}, glm::mat4(1.f), glm::vec4(1.f), MeshBuilder::kNegZ | MeshBuilder::kPosY);
+    EXPECT_EQ(two.triangleCount(), 4);
 }

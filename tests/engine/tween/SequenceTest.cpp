@@ -156,3 +156,30 @@ TEST(Sequence, EmptyEndlessSequenceDoesNotHang) {
 }
 
 }  // namespace
+
+// A sequence whose handles are all gone is reused by the next Play, and starts
+// over as a new one: no tweens, links, callback, loops or flags of the last.
+TEST(Sequence, AnEndedSequenceIsReusedAsANewOne) {
+    Value a;
+    int completions = 0;
+    auto* holder = eng::GameObject::Create("holder");
+    auto first = eng::TweenManager::Play();
+    first->Append(a.To(1.f, 0.1f)).SetLink(holder).SetLoops(3, eng::Sequence::LoopType::Yoyo).SetUpdate(true);
+    first->OnComplete([&] { ++completions; });
+    const eng::Sequence* old = first.get();
+    Play(0.4f);
+    ASSERT_TRUE(first->completed());
+    first.reset();
+    Play(0.02f);  // the manager lets go of it
+    auto second = eng::TweenManager::Play();
+    EXPECT_EQ(second.get(), old);
+    EXPECT_TRUE(second->active());
+    EXPECT_FALSE(second->unscaled());
+    EXPECT_EQ(second->duration(), 0.f);
+    EXPECT_FALSE(second->LinkedTo(*holder));
+    second->Append(a.To(5.f, 0.1f));
+    Play(0.2f);
+    EXPECT_FLOAT_EQ(a.v, 5.f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(second->completed());
+}

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Utf8.h"
 
@@ -81,6 +83,20 @@ TEST(FontAtlas, FullAtlasStartsOverInsteadOfFailing) {
         ASSERT_GE(g.uv.y, 0.f);
     }
     EXPECT_LT(atlas.glyphCount(), 600u);
+}
+
+// An atlas started over (full, or reset between runs) keeps nothing of the
+// glyphs it held: every pixel but the white block is clear again.
+TEST(FontAtlas, StartingOverClearsEveryUsedPixel) {
+    eng::FontAtlas& atlas = eng::FontAtlas::Instance();
+    for (uint32_t cp = 0x4E00; cp < 0x4E00 + 200; ++cp) atlas.GetGlyph(cp, 120);
+    eng::FontAtlas::ResetStatics();
+    const std::vector<uint8_t>& pixels = atlas.texture()->pixels();
+    const int size = atlas.texture()->width();
+    int lit = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) lit += pixels[i] != 0;
+    EXPECT_EQ(lit, 4 * 4);  // the white block
+    EXPECT_EQ(pixels[(static_cast<size_t>(size - 1) * size) * 4 + 3], 255);
 }
 
 }  // namespace

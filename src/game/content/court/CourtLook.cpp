@@ -138,6 +138,10 @@ void Stand(eng::Mesh& m, glm::vec3 origin, glm::vec3 along, glm::vec3 back, floa
     const glm::vec3 side = glm::normalize(along), out = glm::normalize(back);
     const float yaw = std::atan2(out.x, out.z);
     const glm::mat4 turn = glm::rotate(glm::mat4(1.f), yaw, glm::vec3(0.f, 1.f, 0.f));
+    // The match camera looks from behind the player's end: a spectator shows
+    // its front, its top and, along the sides, the flank turned to that end.
+    const float flank = glm::vec3(turn * glm::vec4(1.f, 0.f, 0.f, 0.f)).z;
+    const uint8_t seen = MB::kNegZ | MB::kPosY | (flank > 0.5f ? MB::kPosX : flank < -0.5f ? MB::kNegX : 0);
     for (int r = 0; r < rows; ++r) {
         const glm::vec3 rowBase = origin + out * (step * r) + glm::vec3(0.f, rise * r, 0.f);
         // Each tier is solid down to the ground.
@@ -151,8 +155,8 @@ void Stand(eng::Mesh& m, glm::vec3 origin, glm::vec3 along, glm::vec3 back, floa
             if (h % 10 == 0) continue;  // an empty seat here and there
             const glm::vec3 p = rowBase + side * (seat * (s + 0.5f)) + out * (step * 0.55f) + glm::vec3(0.f, rise, 0.f);
             const glm::mat4 place = glm::translate(glm::mat4(1.f), p) * turn;
-            MB::AddBox(m, {0.42f, 0.55f, 0.3f}, place * At(0.f, 0.3f, 0.f), shirts[h % shirts.size()]);
-            MB::AddBox(m, {0.2f, 0.22f, 0.2f}, place * At(0.f, 0.7f, -0.02f), skins[(h >> 8) % skins.size()]);
+            MB::AddBox(m, {0.42f, 0.55f, 0.3f}, place * At(0.f, 0.3f, 0.f), shirts[h % shirts.size()], seen);
+            MB::AddBox(m, {0.2f, 0.22f, 0.2f}, place * At(0.f, 0.7f, -0.02f), skins[(h >> 8) % skins.size()], seen);
         }
     }
 }

@@ -57,7 +57,7 @@ void DesktopHost::RequestRewardedVideo(std::string_view adUnitId) {
     answers_.Add(kAnswerDelay, [this] { rewardedLoaded_ = true; });
 }
 
-void DesktopHost::ShowRewardedVideo(std::function<void()> onReward) {
+void DesktopHost::ShowRewardedVideo(std::function<void(AdResult)> onEnd) {
     if (!rewardedLoaded_) {
         Log::Warning("host: no rewarded video loaded");
         return;
@@ -65,8 +65,8 @@ void DesktopHost::ShowRewardedVideo(std::function<void()> onReward) {
     rewardedLoaded_ = false;
     Log::Info("host: showing rewarded video (simulated)");
     ShowOverlay("Rewarded video", kAnswerDelay);
-    answers_.Add(kAnswerDelay, [onReward = std::move(onReward)] {
-        if (onReward) onReward();
+    answers_.Add(kAnswerDelay, [onEnd = std::move(onEnd)] {
+        if (onEnd) onEnd(AdResult::Finished);
         HostMessages::Post("VeltoSdk", "VideoSuc");
     });
 }

@@ -22,7 +22,7 @@ public:
     void ShowVideoAd(std::string_view placement, std::function<void(AdResult)> onEnd) override;
     void RequestRewardedVideo(std::string_view adUnitId) override;
     bool IsRewardedVideoLoaded() override { return rewardedLoaded_; }
-    void ShowRewardedVideo(std::function<void()> onReward) override;
+    void ShowRewardedVideo(std::function<void(AdResult)> onEnd) override;
     void RequestInterstitial(std::string_view adUnitId) override;
     bool IsInterstitialLoaded() override { return interstitialLoaded_; }
     void ShowInterstitial(std::function<void()> onClosed) override;

@@ -80,14 +80,14 @@ TEST(DesktopHost, AVideoAdBeforeTheServiceIsReadyFails) {
 TEST(DesktopHost, RewardedVideoAndInterstitialLoadOnRequestAndAreUsedOnce) {
     DesktopHost& host = UseDesktop();
     int rewards = 0, closes = 0;
-    host.ShowRewardedVideo([&] { ++rewards; });  // nothing loaded: nothing happens
+    host.ShowRewardedVideo([&](AdResult r) { rewards += r == AdResult::Finished; });  // nothing loaded: nothing happens
     host.ShowInterstitial([&] { ++closes; });
     host.RequestRewardedVideo("unit/1");
     host.RequestInterstitial("unit/2");
     test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
     ASSERT_TRUE(host.IsRewardedVideoLoaded());
     ASSERT_TRUE(host.IsInterstitialLoaded());
-    host.ShowRewardedVideo([&] { ++rewards; });
+    host.ShowRewardedVideo([&](AdResult r) { rewards += r == AdResult::Finished; });
     host.ShowInterstitial([&] { ++closes; });
     EXPECT_FALSE(host.IsRewardedVideoLoaded());
     EXPECT_FALSE(host.IsInterstitialLoaded());
@@ -150,12 +150,12 @@ TEST(ScriptedHost, ScriptedFailuresGiveNoAnswer) {
     ScriptedHost& host = UseScripted();
     auto* billing = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
     host.purchasesSucceed = false;
-    host.rewardOnShow = false;
+    host.rewardedVideoAnswer.reset();
     host.rewardedVideoLoaded = true;
     int rewards = 0;
     bool ended = false;
     host.Purchase("tennis_product_2");
-    host.ShowRewardedVideo([&] { ++rewards; });
+    host.ShowRewardedVideo([&](AdResult r) { rewards += r == AdResult::Finished; });
     host.ShowVideoAd("rewardedVideo", [&](AdResult) { ended = true; });  // no scripted end
     test::RunFrames(3);
     EXPECT_TRUE(billing->got.empty());

@@ -49,6 +49,9 @@ public:
 
     // Runs once a frame on the main loop, before messages are delivered.
     virtual void Update(float unscaledDelta) = 0;
+    // Runs once a frame before the screen GUI is drawn: a host that shows
+    // things over the game (toasts, ads) queues them there.
+    virtual void DrawOverlay() {}
 
     // The host in use: the desktop host unless another was set.
     static Host& Current();

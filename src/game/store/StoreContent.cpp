@@ -89,7 +89,8 @@ ForBuyGoodWindow* BuildConfirmation(eng::GameObject& root) {
     eng::GameObject* window = ML::Group(&root, "ForBuyGoodWindow");
     auto* confirm = window->AddComponent<ForBuyGoodWindow>();
     ML::Picture(window, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);  // the tiles take no touches meanwhile
-    ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f});
+    // Opaque, so no tile shows through the window over the dim.
+    ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f}, glm::vec4(glm::vec3(ML::kPanel), 1.f));
     confirm->picture = ML::Picture(window, "Picture", {0.f, 50.f}, {96.f, 96.f}, nullptr);
     confirm->textCost = Text(window, "Cost", "", {0.f, -20.f}, {400.f, 36.f}, 26.f);
     eng::UiButton* yes =

@@ -20,6 +20,12 @@ struct VeltoSdkSettings {
     static constexpr std::string_view detailsPagePrefix = "market://details?id=";
     // The video placement the store and the coin dialog show.
     static constexpr std::string_view rewardedPlacement = "rewardedVideo";
+    // The developer's on-screen log: drawn in a debug build, never in a release.
+#ifdef NDEBUG
+    static constexpr bool debugLogOpen = false;
+#else
+    static constexpr bool debugLogOpen = true;
+#endif
 
     VeltoSdkSettings() = delete;
 };

@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/content/GameContent.h"
 #include "game/players/AutoPlayer.h"
+#include "game/services/KBV_DebugLog.h"
 #include "game/services/VeltoSdk.h"
 #include "game/store/BillingManager.h"
 
@@ -152,7 +153,8 @@ int RunGame(const AppOptions& options) {
     }
 
     game::RegisterGameContent();
-    // The host bridge and the purchase handler live for the whole process.
+    // The host bridge, the purchase handler and the debug log live for the whole process.
+    game::KBV_DebugLog::Launch();
     game::VeltoSdk::Launch();
     game::BillingManager::Launch();
     if (options.autoplay) game::AutoPlayer::Start(options.autoplaySkill, options.seed.value_or(0));

@@ -103,6 +103,15 @@ void ExpectDressed(const eng::GameObject& figure, bool male, bool opponent, std:
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(part->sharedMaterial()->mainTexture, expected) << "slot " << slot;
     }
+    // Every figure has its plain neck in the skin's texture, unless his collar stands in for it.
+    const eng::GameObject* neck = figure.FindChild(CharacterModel::PlainNeckName(opponent));
+    ASSERT_NE(neck, nullptr);
+    ASSERT_NE(neck->GetComponent<eng::MeshRenderer>(), nullptr);
+    EXPECT_EQ(neck->activeSelf(), !male || slots[3] == -1);
+    if (slots[0] != -1) {
+        EXPECT_EQ(neck->GetComponent<eng::MeshRenderer>()->sharedMaterial()->mainTexture,
+                  Part(figure, male, opponent, 0)->sharedMaterial()->mainTexture);
+    }
 }
 
 struct DressCase {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/HostMessages.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/menus/MenuTapDriver.h"
+#include "game/services/AudioControllerUI.h"
 #include "game/services/HostScript.h"
 #include "game/services/VeltoSdk.h"
 #include "game/store/BillingManager.h"
@@ -82,6 +84,36 @@ TEST_F(StoreFlow, TheVideoButtonEarnsItsCoinsOnce) {
     test::RunFrames(2);
     EXPECT_EQ(GameData::readPlayerSumCoin(), 300);
     EXPECT_TRUE(host->WasCalled("ShowToast Sorry,video is not ready ,please wait !"));
+}
+
+// Each tap is heard at once, through the menus' own sources: the click for
+// the menu, the tabs and the tiles, the purchase jingle for a confirmed buy,
+// the back sound for leaving, and none of them while sound is switched off.
+TEST_F(StoreFlow, EveryButtonOnTheWayIsHeard) {
+    AudioControllerUI* audio = AudioControllerUI::instance;
+    ASSERT_NE(audio, nullptr);
+    GameData::savePlayerSumCoin(Store::racketCost[4]);
+    auto heard = [audio](eng::AudioSource* source, const std::string& path) {
+        audio->StopAllSounds();  // the clicks before are silenced, whatever clock the device runs on
+        return Tap(path) && source->isPlaying();
+    };
+    EXPECT_TRUE(heard(audio->audioButtonPress, "UI_Control/MainMenu/Store"));
+    test::RunSeconds(1.0);
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Tabs/Clothes"));
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Tabs/Racket"));
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Grid/StoreItem4/Picture"));
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Grid/StoreItem4/BuyButton"));
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "ForBuyGoodWindow/No"));
+    ASSERT_TRUE(Tap(store + "Grid/StoreItem4/BuyButton"));
+    EXPECT_TRUE(heard(audio->audioBuyProps, store + "ForBuyGoodWindow/Yes"));
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 0);
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Grid/StoreItem4/BuyButton"));  // wear
+    EXPECT_EQ(GameData::readBoyPlayerCurrentDress()[10], 4);
+    GameData::saveSound(-1);
+    EXPECT_FALSE(heard(audio->audioButtonPress, store + "Tabs/Cap"));
+    GameData::saveSound(1);
+    EXPECT_TRUE(heard(audio->audioBackButton, store + "Back"));
+    EXPECT_TRUE(Shown("UI_Control/MainMenu"));
 }
 
 TEST_F(StoreFlow, TooFewCoinsOfferTheVideoDialog) {

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
@@ -47,25 +48,39 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     time_ = std::isfinite(normalizedTime) ? normalizedTime * clip->length : 0.f;
     playing_ = true;
     justPlayed_ = true;
+    fadeLeft_ = 0.f;
     Wrap(*clip);
     return true;
 }
 
-void Animator::Wrap(const AnimationClip& clip) {
+bool Animator::CrossFade(std::string_view state, float seconds) {
+    const int from = clip_;
+    const float fromTime = time_;
+    const bool fromPlaying = playing_;
+    if (!Play(state)) return false;
+    if (from < 0 || !(seconds > 0.f) || !std::isfinite(seconds)) return true;
+    fromClip_ = from;
+    fromTime_ = fromTime;
+    fromPlaying_ = fromPlaying;
+    fadeLength_ = fadeLeft_ = seconds;
+    return true;
+}
+
+void Animator::Wrap(const AnimationClip& clip, float& time, bool& playing) {
     const float length = clip.length;
     if (length <= 0.f) {
-        time_ = 0.f;
+        time = 0.f;
         return;
     }
     switch (clip.wrapMode) {
         case WrapMode::Loop:
-            time_ = std::fmod(time_, length);
-            if (time_ < 0.f) time_ += length;
+            time = std::fmod(time, length);
+            if (time < 0.f) time += length;
             break;
         case WrapMode::Once:
-            if (time_ >= length || time_ < 0.f) {
-                time_ = 0.f;
-                playing_ = false;
+            if (time >= length || time < 0.f) {
+                time = 0.f;
+                playing = false;
             }
             break;
         case WrapMode::ClampForever:
@@ -77,12 +92,36 @@ void Animator::Advance(float deltaTime) {
     AnimationClip* clip = currentClip();
     if (!clip) return;
     if (!bound_ || clipJoints_.size() != controller_->animationClips().size()) Bind();
+    const float step = deltaTime * (std::isfinite(speed) ? speed : 0.f);
     if (playing_ && !justPlayed_) {
-        time_ += deltaTime * (std::isfinite(speed) ? speed : 0.f);
+        time_ += step;
         Wrap(*clip);
     }
+    AnimationClip* from = fadeLeft_ > 0.f ? controller_->ClipAt(fromClip_) : nullptr;
+    if (from && !justPlayed_) {
+        if (fromPlaying_) {
+            fromTime_ += step;
+            Wrap(*from, fromTime_, fromPlaying_);
+        }
+        fadeLeft_ = std::max(0.f, fadeLeft_ - std::fabs(deltaTime));
+    }
     justPlayed_ = false;
-    Apply(*clip);
+    if (!from || fadeLeft_ <= 0.f) {
+        fadeLeft_ = 0.f;
+        Pose(clip_, time_);
+        return;
+    }
+    // The old pose, then the new one, blended by the fade's progress.
+    Pose(fromClip_, fromTime_);
+    fromRotations_.resize(joints_.size());
+    for (size_t i = 0; i < joints_.size(); ++i) fromRotations_[i] = joints_[i].transform->localRotation;
+    if (rootJoint_ >= 0) fromRoot_ = joints_[rootJoint_].transform->localPosition;
+    Pose(clip_, time_);
+    const float w = 1.f - fadeLeft_ / fadeLength_;
+    for (size_t i = 0; i < joints_.size(); ++i)
+        joints_[i].transform->localRotation = glm::slerp(fromRotations_[i], joints_[i].transform->localRotation, w);
+    if (rootJoint_ >= 0)
+        joints_[rootJoint_].transform->localPosition = glm::mix(fromRoot_, joints_[rootJoint_].transform->localPosition, w);
 }
 
 void Animator::Rebind() {
@@ -118,13 +157,16 @@ void Animator::Bind() {
     rootJoint_ = jointIndex(controller_->rootJoint);
 }
 
-void Animator::Apply(const AnimationClip& clip) {
+void Animator::Pose(int clipIndex, float time) {
+    AnimationClip* found = controller_ ? controller_->ClipAt(clipIndex) : nullptr;
+    if (!found || clipIndex >= static_cast<int>(clipJoints_.size())) return;
+    const AnimationClip& clip = *found;
     for (const Joint& j : joints_) {
         j.transform->localPosition = j.restPosition;
         j.transform->localRotation = j.restRotation;
     }
-    const float t = std::min(std::max(time_, 0.f), clip.length);
-    const std::vector<int>& map = clipJoints_[clip_];
+    const float t = std::min(std::max(time, 0.f), clip.length);
+    const std::vector<int>& map = clipJoints_[static_cast<size_t>(clipIndex)];
     for (size_t k = 0; k < map.size(); ++k) {
         if (map[k] < 0) continue;
         Joint& j = joints_[map[k]];

@@ -32,6 +32,10 @@ public:
     // Plays a state from a fraction of its clip's length (0.1 starts a tenth
     // in). Returns false, and changes nothing, for a state the controller lacks.
     bool Play(std::string_view state, float normalizedTime = 0.f);
+    // Plays a state from its start, blending over `seconds` from the pose
+    // shown now (which plays on meanwhile) into the new state's.
+    bool CrossFade(std::string_view state, float seconds);
+    bool fading() const { return fadeLeft_ > 0.f; }
 
     const std::string& currentState() const { return state_; }
     AnimationClip* currentClip() const;
@@ -57,8 +61,10 @@ private:
         glm::quat restRotation;
     };
     void Bind();
-    void Wrap(const AnimationClip& clip);
-    void Apply(const AnimationClip& clip);
+    static void Wrap(const AnimationClip& clip, float& time, bool& playing);
+    void Wrap(const AnimationClip& clip) { Wrap(clip, time_, playing_); }
+    // Poses the joints with clip index `clip` at time t.
+    void Pose(int clip, float t);
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Joint> joints_;
@@ -71,6 +77,14 @@ private:
     float time_ = 0.f;
     bool playing_ = false;
     bool justPlayed_ = false;
+
+    // The pose faded out of: its clip and time, and the fade's progress.
+    int fromClip_ = -1;
+    float fromTime_ = 0.f;
+    bool fromPlaying_ = false;
+    float fadeLength_ = 0.f, fadeLeft_ = 0.f;
+    std::vector<glm::quat> fromRotations_;  // kept, so fading allocates nothing per frame
+    glm::vec3 fromRoot_{0.f};
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -57,7 +58,11 @@ void AudioMixer::Shutdown() {
     if (started_) World::Instance().RemoveSystem(this);
     started_ = false;
     pendingSamples_ = 0.0;
+    limiterGain_ = 1.f;
+    listener_ = nullptr;
 }
+
+void AudioMixer::SetOutputListener(OutputListener listener) { listener_ = std::move(listener); }
 
 void AudioMixer::Register(AudioVoice* voice) {
     Start();
@@ -96,8 +101,22 @@ void AudioMixer::Mix(float* out, int frames) {
             }
         }
     }
-    if (out)
-        for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+    if (out) Limit(out, frames);
+}
+
+// Peak limiting with no look-ahead: a sample that would pass the ceiling
+// pulls the gain down at once, and the gain then glides back to 1, so loud
+// moments are turned down smoothly instead of being clipped.
+void AudioMixer::Limit(float* out, int frames) {
+    static const float kRecovery = 1.f - std::exp(-1.f / (kReleaseSeconds * AudioClip::kSampleRate));
+    float gain = limiterGain_;
+    for (int i = 0; i < frames; ++i) {
+        const float level = std::fabs(out[i]);
+        gain += (1.f - gain) * kRecovery;
+        if (level * gain > kCeiling) gain = kCeiling / level;
+        out[i] = std::clamp(out[i] * gain, -kCeiling, kCeiling);
+    }
+    limiterGain_ = gain;
 }
 
 void AudioMixer::Callback(void* self, uint8_t* stream, int bytes) {
@@ -109,7 +128,14 @@ void AudioMixer::OnFrameEnd() {
     pendingSamples_ += static_cast<double>(Time::unscaledDeltaTime()) * AudioClip::kSampleRate;
     int whole = static_cast<int>(pendingSamples_);
     pendingSamples_ -= whole;
-    if (whole > 0) Mix(nullptr, whole);
+    if (whole <= 0) return;
+    if (!listener_) {
+        Mix(nullptr, whole);
+        return;
+    }
+    listened_.resize(static_cast<size_t>(whole));
+    Mix(listened_.data(), whole);
+    listener_(listened_.data(), whole);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -20,12 +21,21 @@ struct AudioVoice {
     bool paused = false;
 };
 
-// The mixer: adds up every playing voice on SDL's audio callback. Headless
-// runs and machines without an audio device have no callback; the voices then
-// move on by the frame's unscaled time, so the game hears the same "is
-// playing" and positions either way.
+// The mixer: adds up every playing voice on SDL's audio callback, then a
+// limiter holds the sum below kCeiling, so however many sounds meet nothing
+// reaches full scale and clips. Headless runs and machines without an audio
+// device have no callback; the voices then move on by the frame's unscaled
+// time, so the game hears the same "is playing" and positions either way.
 class AudioMixer : public EngineSystem {
 public:
+    static constexpr float kCeiling = 0.891f;         // -1 dBFS
+    static constexpr float kReleaseSeconds = 0.12f;   // the limiter lets go over this time
+
+    // Hears what is mixed when there is no device (level meters, tests): the
+    // frame's samples are then mixed for real and handed over at frame end.
+    using OutputListener = std::function<void(const float* samples, int count)>;
+    void SetOutputListener(OutputListener listener);
+
     static AudioMixer& Instance();
     static void ResetStatics();
 
@@ -45,12 +55,16 @@ private:
     void Start();
     void Shutdown();
     static void Callback(void* self, uint8_t* stream, int bytes);
+    void Limit(float* out, int frames);
 
     std::mutex mutex_;
     std::vector<AudioVoice*> voices_;
     uint32_t device_ = 0;
     bool started_ = false;
     double pendingSamples_ = 0.0;  // game-clock advance below one sample
+    float limiterGain_ = 1.f;
+    OutputListener listener_;
+    std::vector<float> listened_;
 };
 
 }  // namespace eng

@@ -26,7 +26,7 @@ void DesktopHost::InitBilling() {
 
 void DesktopHost::Purchase(std::string_view productId) {
     Log::Info("host: purchase of " + std::string(productId) + " (simulated, always succeeds)");
-    ShowOverlay("Purchase: " + std::string(productId), kAnswerDelay);
+    overlay_.ShowToast("Bought " + std::string(productId) + " (simulated)", kToastSeconds);
     answers_.Add(kAnswerDelay,
                  [id = std::string(productId)] { HostMessages::Post("BillingManager", "onPurcaseSuccess", id); });
 }
@@ -34,6 +34,14 @@ void DesktopHost::Purchase(std::string_view productId) {
 void DesktopHost::InitVideoAds(std::string_view gameId, bool testMode) {
     Log::Info("host: video ads started for game " + std::string(gameId) + (testMode ? " in test mode" : ""));
     answers_.Add(kAnswerDelay, [this] { videoAdsReady_ = true; });
+}
+
+void DesktopHost::ShowVideo(std::string title, std::function<void(AdResult)> onEnd) {
+    overlay_.ShowAd(std::move(title), kVideoSeconds, [onEnd = std::move(onEnd)](bool watched) {
+        Log::Info(watched ? "host: video watched to the end" : "host: video closed early");
+        if (onEnd) onEnd(watched ? AdResult::Finished : AdResult::Skipped);
+        if (watched) HostMessages::Post("VeltoSdk", "VideoSuc");
+    });
 }
 
 void DesktopHost::ShowVideoAd(std::string_view placement, std::function<void(AdResult)> onEnd) {
@@ -45,11 +53,7 @@ void DesktopHost::ShowVideoAd(std::string_view placement, std::function<void(AdR
         return;
     }
     Log::Info("host: showing video ad " + std::string(placement) + " (simulated)");
-    ShowOverlay("Video ad", kAnswerDelay);
-    answers_.Add(kAnswerDelay, [onEnd = std::move(onEnd)] {
-        if (onEnd) onEnd(AdResult::Finished);
-        HostMessages::Post("VeltoSdk", "VideoSuc");
-    });
+    ShowVideo("Video ad", std::move(onEnd));
 }
 
 void DesktopHost::RequestRewardedVideo(std::string_view adUnitId) {
@@ -57,18 +61,14 @@ void DesktopHost::RequestRewardedVideo(std::string_view adUnitId) {
     answers_.Add(kAnswerDelay, [this] { rewardedLoaded_ = true; });
 }
 
-void DesktopHost::ShowRewardedVideo(std::function<void()> onReward) {
+void DesktopHost::ShowRewardedVideo(std::function<void(AdResult)> onEnd) {
     if (!rewardedLoaded_) {
         Log::Warning("host: no rewarded video loaded");
         return;
     }
     rewardedLoaded_ = false;
     Log::Info("host: showing rewarded video (simulated)");
-    ShowOverlay("Rewarded video", kAnswerDelay);
-    answers_.Add(kAnswerDelay, [onReward = std::move(onReward)] {
-        if (onReward) onReward();
-        HostMessages::Post("VeltoSdk", "VideoSuc");
-    });
+    ShowVideo("Rewarded video", std::move(onEnd));
 }
 
 void DesktopHost::RequestInterstitial(std::string_view adUnitId) {
@@ -83,13 +83,14 @@ void DesktopHost::ShowInterstitial(std::function<void()> onClosed) {
     }
     interstitialLoaded_ = false;
     Log::Info("host: showing interstitial (simulated)");
-    ShowOverlay("Full-screen ad", kAnswerDelay);
-    answers_.Add(kAnswerDelay, std::move(onClosed));
+    overlay_.ShowAd("Advertisement", kInterstitialSeconds, [onClosed = std::move(onClosed)](bool) {
+        if (onClosed) onClosed();
+    });
 }
 
 void DesktopHost::ShowToast(std::string_view text) {
     Log::Info("host: toast: " + std::string(text));
-    ShowOverlay(std::string(text), kToastSeconds);
+    overlay_.ShowToast(std::string(text), kToastSeconds);
 }
 
 void DesktopHost::OpenUrl(std::string_view address) {
@@ -109,12 +110,7 @@ void DesktopHost::Quit() {
 
 void DesktopHost::Update(float unscaledDelta) {
     answers_.Run(unscaledDelta);
-    if (overlayLeft_ > 0.f && (overlayLeft_ -= unscaledDelta) <= 0.f) overlay_.clear();
-}
-
-void DesktopHost::ShowOverlay(std::string text, float seconds) {
-    overlay_ = std::move(text);
-    overlayLeft_ = seconds;
+    overlay_.Update(unscaledDelta);
 }
 
 }  // namespace eng

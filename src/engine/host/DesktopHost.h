@@ -3,17 +3,22 @@
 
 #include "engine/host/AnswerQueue.h"
 #include "engine/host/Host.h"
+#include "engine/host/HostOverlay.h"
 
 namespace eng {
 
-// The host on a desktop: every ad is simulated and watched to the end, every
-// purchase succeeds, and each answer comes after a short delay, by the same
-// handlers and named messages a phone host would use. Toasts and ads are shown
-// as an overlay text that the UI may draw.
+// The host on a desktop shows what a phone would: toasts over the game for
+// their time, and full-screen simulated ads with a countdown for their
+// length, which the player may close early (a rewarded video closed early
+// reports Skipped and rewards nothing). Every purchase succeeds. Answers come
+// after a short delay, by the same handlers and named messages a phone host
+// would use, on unscaled time, so a scripted or headless run repeats exactly.
 class DesktopHost : public Host {
 public:
     static constexpr float kAnswerDelay = 1.0f;  // unscaled seconds
-    static constexpr float kToastSeconds = 3.5f;
+    static constexpr float kToastSeconds = 3.5f;  // a long toast
+    static constexpr float kVideoSeconds = 15.0f;
+    static constexpr float kInterstitialSeconds = 5.0f;
 
     void InitBilling() override;
     void Purchase(std::string_view productId) override;
@@ -22,7 +27,7 @@ public:
     void ShowVideoAd(std::string_view placement, std::function<void(AdResult)> onEnd) override;
     void RequestRewardedVideo(std::string_view adUnitId) override;
     bool IsRewardedVideoLoaded() override { return rewardedLoaded_; }
-    void ShowRewardedVideo(std::function<void()> onReward) override;
+    void ShowRewardedVideo(std::function<void(AdResult)> onEnd) override;
     void RequestInterstitial(std::string_view adUnitId) override;
     bool IsInterstitialLoaded() override { return interstitialLoaded_; }
     void ShowInterstitial(std::function<void()> onClosed) override;
@@ -31,19 +36,19 @@ public:
     std::string PackageName() override { return "org.baseline.tennis"; }
     void Quit() override;
     void Update(float unscaledDelta) override;
+    void DrawOverlay() override { overlay_.Draw(); }
 
-    // What a simulated ad or toast shows now; empty when nothing is shown.
-    const std::string& overlayText() const { return overlay_; }
+    // What is shown over the game now.
+    const HostOverlay& overlay() const { return overlay_; }
 
 private:
-    void ShowOverlay(std::string text, float seconds);
+    void ShowVideo(std::string title, std::function<void(AdResult)> onEnd);
 
     AnswerQueue answers_;
+    HostOverlay overlay_;
     bool videoAdsReady_ = false;
     bool rewardedLoaded_ = false;
     bool interstitialLoaded_ = false;
-    std::string overlay_;
-    float overlayLeft_ = 0.f;
 };
 
 }  // namespace eng

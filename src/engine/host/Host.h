@@ -30,10 +30,12 @@ public:
     virtual bool IsVideoAdReady() = 0;
     virtual void ShowVideoAd(std::string_view placement, std::function<void(AdResult)> onEnd) = 0;
 
-    // Mobile-ads rewarded-video client; onReward runs once a video is watched to the end.
+    // Mobile-ads rewarded-video client; onEnd runs once when the shown video
+    // goes away: Finished when it was watched to the end (the reward event),
+    // Skipped when it was closed early.
     virtual void RequestRewardedVideo(std::string_view adUnitId) = 0;
     virtual bool IsRewardedVideoLoaded() = 0;
-    virtual void ShowRewardedVideo(std::function<void()> onReward) = 0;
+    virtual void ShowRewardedVideo(std::function<void(AdResult)> onEnd) = 0;
 
     // Mobile-ads interstitial client; onClosed runs when the shown ad is closed.
     virtual void RequestInterstitial(std::string_view adUnitId) = 0;
@@ -47,6 +49,9 @@ public:
 
     // Runs once a frame on the main loop, before messages are delivered.
     virtual void Update(float unscaledDelta) = 0;
+    // Runs once a frame before the screen GUI is drawn: a host that shows
+    // things over the game (toasts, ads) queues them there.
+    virtual void DrawOverlay() {}
 
     // The host in use: the desktop host unless another was set.
     static Host& Current();

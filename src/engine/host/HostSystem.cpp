@@ -21,4 +21,6 @@ void HostSystem::OnFrameStart() {
     HostMessages::Deliver();
 }
 
+void HostSystem::OnRender() { Host::Current().DrawOverlay(); }
+
 }  // namespace eng

@@ -50,11 +50,12 @@ bool ScriptedHost::IsRewardedVideoLoaded() {
     return rewardedVideoLoaded;
 }
 
-void ScriptedHost::ShowRewardedVideo(std::function<void()> onReward) {
+void ScriptedHost::ShowRewardedVideo(std::function<void(AdResult)> onEnd) {
     Record("ShowRewardedVideo");
     if (!rewardedVideoLoaded) return;
     rewardedVideoLoaded = false;
-    if (rewardOnShow) answers_.Add(0.f, std::move(onReward));
+    if (rewardedVideoAnswer && onEnd)
+        answers_.Add(0.f, [onEnd = std::move(onEnd), result = *rewardedVideoAnswer] { onEnd(result); });
 }
 
 void ScriptedHost::RequestInterstitial(std::string_view adUnitId) { Record("RequestInterstitial", adUnitId); }

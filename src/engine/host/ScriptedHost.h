@@ -18,7 +18,7 @@ public:
     bool rewardedVideoLoaded = false;
     bool interstitialLoaded = false;
     std::optional<AdResult> videoAdAnswer;  // how a shown video ad ends; none: it never ends
-    bool rewardOnShow = true;               // a shown rewarded video is watched to the end
+    std::optional<AdResult> rewardedVideoAnswer = AdResult::Finished;  // how a shown rewarded video ends
     bool closeInterstitialOnShow = true;
     bool purchasesSucceed = true;  // a purchase answers "onPurcaseSuccess"
     std::string packageName = "org.baseline.test";
@@ -34,7 +34,7 @@ public:
     void ShowVideoAd(std::string_view placement, std::function<void(AdResult)> onEnd) override;
     void RequestRewardedVideo(std::string_view adUnitId) override;
     bool IsRewardedVideoLoaded() override;
-    void ShowRewardedVideo(std::function<void()> onReward) override;
+    void ShowRewardedVideo(std::function<void(AdResult)> onEnd) override;
     void RequestInterstitial(std::string_view adUnitId) override;
     bool IsInterstitialLoaded() override;
     void ShowInterstitial(std::function<void()> onClosed) override;

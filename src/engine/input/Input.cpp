@@ -41,6 +41,7 @@ struct State {
     std::array<KeyState, static_cast<size_t>(KeyCode::Count)> keys{};
     bool playHeld = false, playDown = false, playUp = false;
     bool backDownRead = false;
+    bool taken = false;  // by something over the game, for this frame
     State() { queue.reserve(kMaxQueued); }
 };
 
@@ -146,7 +147,10 @@ void StartFrameState() {
     s.count = kept;
     for (KeyState& k : s.keys) k.down = k.up = k.changed = false;
     s.backDownRead = false;
+    s.taken = false;
 }
+
+bool Taken() { return S().taken; }
 
 bool PlayHeld() { return Key(KeyCode::Space).held || Key(KeyCode::Return).held; }
 
@@ -168,33 +172,36 @@ void Input::BeginFrame() {
     s.playHeld = held;
 }
 
-int Input::touchCount() { return S().count; }
+void Input::TakeFrame() { S().taken = true; }
+
+int Input::touchCount() { return Taken() ? 0 : S().count; }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= S().count) return Touch{};
+    if (index < 0 || index >= touchCount()) return Touch{};
     return S().slots[index].touch;
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && S().count > 0 && S().slots[0].touch.phase == TouchPhase::Began;
+    return button == 0 && touchCount() > 0 && S().slots[0].touch.phase == TouchPhase::Began;
 }
-bool Input::GetMouseButton(int button) { return button == 0 && S().count > 0 && !Ends(S().slots[0].touch.phase); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().count > 0 && Ends(S().slots[0].touch.phase); }
-glm::vec2 Input::mousePosition() { return S().count > 0 ? S().slots[0].touch.position : glm::vec2(0.f); }
+bool Input::GetMouseButton(int button) { return button == 0 && touchCount() > 0 && !Ends(S().slots[0].touch.phase); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && touchCount() > 0 && Ends(S().slots[0].touch.phase); }
+glm::vec2 Input::mousePosition() { return touchCount() > 0 ? S().slots[0].touch.position : glm::vec2(0.f); }
 
 bool Input::GetKeyDown(KeyCode key) {
-    if (key == KeyCode::Count) return false;
+    if (key == KeyCode::Count || Taken()) return false;
     if (key == KeyCode::Escape) S().backDownRead = true;
     return Key(key).down;
 }
-bool Input::GetKey(KeyCode key) { return key != KeyCode::Count && Key(key).held; }
-bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::Count && Key(key).up; }
+bool Input::GetKey(KeyCode key) { return key != KeyCode::Count && !Taken() && Key(key).held; }
+bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::Count && !Taken() && Key(key).up; }
 
-bool Input::GetButtonDown(std::string_view name) { return name == "Play" && S().playDown; }
-bool Input::GetButton(std::string_view name) { return name == "Play" && S().playHeld; }
-bool Input::GetButtonUp(std::string_view name) { return name == "Play" && S().playUp; }
+bool Input::GetButtonDown(std::string_view name) { return name == "Play" && !Taken() && S().playDown; }
+bool Input::GetButton(std::string_view name) { return name == "Play" && !Taken() && S().playHeld; }
+bool Input::GetButtonUp(std::string_view name) { return name == "Play" && !Taken() && S().playUp; }
 
-bool Input::backKeyUnread() { return Key(KeyCode::Escape).down && !S().backDownRead; }
+// A back key taken by something over the game was its to read.
+bool Input::backKeyUnread() { return Key(KeyCode::Escape).down && !S().backDownRead && !Taken(); }
 
 void Input::FeedPointerDown(int64_t pointer, glm::vec2 position) { Queue({EventKind::PointerDown, pointer, position}); }
 void Input::FeedPointerMove(int64_t pointer, glm::vec2 position) { Queue({EventKind::PointerMove, pointer, position}); }
@@ -217,6 +224,7 @@ void Input::ResetStatics() {
     s.keys = {};
     s.playHeld = s.playDown = s.playUp = false;
     s.backDownRead = false;
+    s.taken = false;
 }
 
 }  // namespace eng

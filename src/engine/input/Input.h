@@ -61,6 +61,10 @@ public:
     // Down on the coming frame, up on the one after.
     static void FeedKeyTap(KeyCode key);
 
+    // Something over the game (a host's full-screen ad) takes this frame's
+    // touches and keys: until the next frame start every read reports none.
+    static void TakeFrame();
+
     // Applies the fed events; run by the input system at each frame start.
     static void BeginFrame();
     static void ResetStatics();

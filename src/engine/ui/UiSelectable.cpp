@@ -24,6 +24,11 @@ void UiSelectable::OnPointerUp() {
     ApplyTint();
 }
 
+void UiSelectable::Press() {
+    for (const auto& listener : pressListeners_) listener();
+    OnClick();
+}
+
 void UiSelectable::ApplyTint() {
     if (!targetGraphic) return;
     targetGraphic->tint = !interactable ? disabledColor : (pressed_ && inside_) ? pressedColor : normalColor;

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -27,6 +29,10 @@ public:
     virtual void OnPointerUp();
     // A press that began and ended on this widget.
     virtual void OnClick() {}
+    // What the player's press does: the press listeners (a click sound, say),
+    // then OnClick. UiSystem calls it.
+    void Press();
+    void AddPressListener(std::function<void()> listener) { pressListeners_.push_back(std::move(listener)); }
 
     void Awake() override;
     void LateUpdate() override { ApplyTint(); }
@@ -35,6 +41,7 @@ protected:
     void ApplyTint();
 
 private:
+    std::vector<std::function<void()>> pressListeners_;
     bool pressed_ = false;
     bool inside_ = false;
 };

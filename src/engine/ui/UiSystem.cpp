@@ -86,7 +86,7 @@ void UiSystem::OnPointer(PointerPhase phase, glm::vec2 p) {
             if (!released) break;
             bool inside = SelectableAt(p) == released;
             released->OnPointerUp();
-            if (inside && released->acceptsInput()) released->OnClick();
+            if (inside && released->acceptsInput()) released->Press();
             break;
         }
         case PointerPhase::Cancel:

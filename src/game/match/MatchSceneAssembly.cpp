@@ -116,6 +116,15 @@ void MatchSceneAssembly::ApplyOutfit(eng::GameObject& figure, bool male, bool op
         }
         renderer->sharedMaterial()->mainTexture = std::move(texture);
     }
+    // The plain neck wears the skin, and gives way to a collar.
+    eng::GameObject* neck = figure.FindChild(CharacterModel::PlainNeckName(opponent));
+    eng::MeshRenderer* neckRenderer = neck ? neck->GetComponent<eng::MeshRenderer>() : nullptr;
+    if (!neckRenderer) return;
+    constexpr int kCollarSlot = 3;
+    neck->SetActive(!male || static_cast<int>(slots.size()) <= kCollarSlot || slots[kCollarSlot] == Store::NOT);
+    const eng::MeshRenderer* skin = RendererOf(figure, male, opponent, 0);
+    if (skin && !slots.empty() && slots[0] != Store::NOT)
+        neckRenderer->sharedMaterial()->mainTexture = skin->sharedMaterial()->mainTexture;
 }
 
 void MatchSceneAssembly::Install() {

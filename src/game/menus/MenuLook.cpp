@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiButton.h"
+#include "game/services/UiClickSound.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -81,11 +82,13 @@ eng::UiText* MenuLook::Label(eng::GameObject* parent, std::string name, std::str
 
 eng::UiButton* MenuLook::Button(eng::GameObject* parent, std::string name, std::string_view text, glm::vec2 centre,
                                 glm::vec2 size, std::function<void()> onClick, const glm::vec4& color) {
+    const UiClickSound::Voice voice = name == "Back" ? UiClickSound::Back : UiClickSound::Click;
     eng::UiImage* face = Panel(parent, std::move(name), centre, size, color);
     Label(&face->gameObject(), "Text", text, {0.f, 0.f}, size, std::min(28.f, size.y * 0.45f));
     auto* button = face->gameObject().AddComponent<eng::UiButton>();
     button->targetGraphic = face;
     if (onClick) button->AddListener(std::move(onClick));
+    UiClickSound::On(button, voice);
     return button;
 }
 

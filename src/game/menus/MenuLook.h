@@ -44,6 +44,7 @@ public:
     static eng::UiText* Label(eng::GameObject* parent, std::string name, std::string_view text, glm::vec2 centre,
                               glm::vec2 size, float fontSize = 24.f);
     // A rounded accent button with a centred label; the label is the child "Text".
+    // It clicks when pressed; one named "Back" makes the back sound.
     static eng::UiButton* Button(eng::GameObject* parent, std::string name, std::string_view text, glm::vec2 centre,
                                  glm::vec2 size, std::function<void()> onClick, const glm::vec4& color = kAccent);
 

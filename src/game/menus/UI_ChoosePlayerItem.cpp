@@ -9,6 +9,7 @@
 #include "game/menus/MenuLook.h"
 #include "game/menus/UI_ChoosePlayerList.h"
 #include "game/players/AIPlayerInfo.h"
+#include "game/services/UiClickSound.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ UI_ChoosePlayerItem* UI_ChoosePlayerItem::Build(eng::GameObject* parent, UI_Choo
     auto* button = o->AddComponent<eng::UiButton>();
     button->targetGraphic = face;
     button->AddListener([card] { card->OnClick_btn(); });
+    UiClickSound::On(button);
     card->Choosed(false);
     return card;
 }

@@ -11,6 +11,7 @@
 #include "game/match/GameRule.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/UI_ChooseSetList.h"
+#include "game/services/UiClickSound.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ UI_ChooseSetItem* UI_ChooseSetItem::Build(eng::GameObject* parent, UI_ChooseSetL
     auto* button = o->AddComponent<eng::UiButton>();
     button->targetGraphic = face;
     button->AddListener([card] { card->OnChooseClick(); });
+    UiClickSound::On(button);
     return card;
 }
 

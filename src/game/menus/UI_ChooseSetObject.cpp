@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/SettingSwitches.h"
+#include "game/services/UiClickSound.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ UI_ChooseSetObject::Pair Choice(eng::GameObject* parent, const char* name, float
         toggle->targetGraphic = face;
         toggle->graphic = check;
         toggle->SetGroup(group);
+        UiClickSound::On(toggle);
         toggle->AddListener([handler = handlers[i]](bool on) {
             if (on) handler();
         });

@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/services/UiClickSound.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,7 @@ eng::UiButton* ScreenKit::Button(eng::GameObject* parent, const std::string& nam
     auto* button = face->gameObject().AddComponent<eng::UiButton>();
     button->targetGraphic = face;
     button->AddListener(std::move(onClick));
+    UiClickSound::On(button);
     Label(&face->gameObject(), "Text", caption, 26.f, {{0.5f, 0.5f}, {0.f, 0.f}, place.size});
     return button;
 }

@@ -22,8 +22,16 @@ using Clip = std::shared_ptr<AudioClip>;
 
 namespace {
 
+// Mastering: every effect and every umpire call peaks at -3 dBFS or below,
+// the crowd sits some 6 dB under the umpire, and the menu music plays near
+// -18 dBFS RMS, so the mix has headroom before the mixer's limiter.
+constexpr float kEffectPeak = 0.7f;  // -3 dBFS
+constexpr float kVoicePeak = 0.7f;
+constexpr float kCrowdPeak = 0.45f;  // before its source's 0.8: about -9 dBFS
+constexpr float kMusicPeak = 0.74f;  // before its source's 0.6: about -7 dBFS peak, -18 dBFS RMS
+
 Clip Make(const char* name, std::vector<float> samples, float peak) {
-    Synth::Normalize(samples, peak);
+    Synth::Normalize(samples, std::min(peak, kEffectPeak));
     return std::make_shared<AudioClip>(name, std::move(samples));
 }
 
@@ -52,7 +60,7 @@ Clip AudioControllerClips::HitTennis() {
     Synth::AddNoise(s, 0.f, 0.05f, 1.f, 3500.f, Env(0.0005f, 0.012f), 11);
     Synth::AddTone(s, 0.f, 0.16f, 520.f, 380.f, 0.7f, Wave::Sine, Env(0.001f, 0.03f));
     Synth::AddTone(s, 0.f, 0.12f, 190.f, 140.f, 0.5f, Wave::Sine, Env(0.001f, 0.035f));
-    return Make("HitTennis", std::move(s), 0.9f);
+    return Make("HitTennis", std::move(s), kEffectPeak);
 }
 
 Clip AudioControllerClips::TennisLand() {
@@ -91,7 +99,7 @@ Clip AudioControllerClips::Clamp() {
         Synth::AddNoise(s, t, 0.03f, 0.5f, cutoff, Env(0.001f, 0.008f), seed);
     }
     Synth::AddNoise(s, 0.f, length, 0.15f, 2000.f, Env(0.3f, 1.f, 0.6f), 22);
-    return Make("Clamp", std::move(s), 0.6f);
+    return Make("Clamp", std::move(s), kCrowdPeak);
 }
 
 Clip AudioControllerClips::Surprise() {
@@ -102,7 +110,7 @@ Clip AudioControllerClips::Surprise() {
         Synth::AddTone(s, 0.01f * i, 1.2f, hz * 1.08f, hz * 0.9f, 0.25f, Wave::Triangle, Env(0.25f, 0.6f, 0.3f));
     }
     Synth::AddNoise(s, 0.f, 1.2f, 0.25f, 500.f, Env(0.25f, 0.6f, 0.3f), 23);
-    return Make("Surprise", std::move(s), 0.5f);
+    return Make("Surprise", std::move(s), kCrowdPeak);
 }
 
 Clip AudioControllerClips::WinOneGame() {
@@ -191,7 +199,8 @@ Clip AudioControllerClips::MenuMusic() {
                            Env(0.005f, 0.15f, 0.03f));
         }
     }
-    return Make("MainMenu", std::move(s), 0.5f);
+    Synth::Normalize(s, kMusicPeak);  // the music's own level, past the effects' cap
+    return std::make_shared<AudioClip>("MainMenu", std::move(s));
 }
 
 std::string AudioControllerClips::VoiceDirectory() {
@@ -215,6 +224,7 @@ Clip AudioControllerClips::LoadVoice(const std::string& member) {
     samples.resize(end);
     for (size_t i = 0; i < fade && i < end; ++i)
         samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    Synth::Normalize(samples, kVoicePeak);  // the speech engine speaks up to full scale
     return std::make_shared<AudioClip>(member, std::move(samples));
 }
 

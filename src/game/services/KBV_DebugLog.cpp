@@ -5,6 +5,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/ui/Gui.h"
+#include "game/services/VeltoSdkSettings.h"
 
 namespace game {
 
@@ -21,6 +22,15 @@ void KBV_DebugLog::Log(std::string_view text) {
 
 void KBV_DebugLog::Write(std::string_view text) {
     if (instance) instance->Log(text);
+}
+
+void KBV_DebugLog::Launch() {
+    if (instance) return;
+    // Built switched off, so the log wakes already open or closed.
+    eng::GameObject* object = eng::GameObject::Create("KBV_DebugLog");
+    object->SetActive(false);
+    object->AddComponent<KBV_DebugLog>()->Open = VeltoSdkSettings::debugLogOpen;
+    object->SetActive(true);
 }
 
 void KBV_DebugLog::Awake() {

@@ -22,6 +22,9 @@ public:
     void Log(std::string_view text);
     // Log on the registered log, if there is one: writers need not test for it.
     static void Write(std::string_view text);
+    // Makes the one log of the process, before the first scene, switched on
+    // as the build's settings say; nothing when one lives.
+    static void Launch();
 
     void Awake() override;
     void OnDestroy() override;

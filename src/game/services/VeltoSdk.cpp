@@ -23,10 +23,13 @@ namespace {
 using Clock = std::chrono::system_clock;
 
 // The handlers of the video being shown. A handler is taken out when it runs,
-// so a host that reports one video twice cannot reward it twice.
+// so a host that reports one video twice cannot reward it twice. Each shown
+// video has its own number: a late report of an earlier one reaches nothing.
 struct VideoHandlers {
     VeltoSdk::Handler mobileAds;
     VeltoSdk::Handler finished, skipped, failed, onContinue;
+    bool showing = false;
+    unsigned shown = 0;
 };
 VideoHandlers& Handlers() {
     static VideoHandlers handlers;
@@ -36,6 +39,15 @@ VideoHandlers& Handlers() {
 void RunOnce(VeltoSdk::Handler& slot) {
     if (VeltoSdk::Handler h = std::exchange(slot, {})) h();
 }
+
+// Starts the next video; the host's end report passes its number back.
+unsigned BeginVideo() {
+    VideoHandlers& h = Handlers();
+    h.showing = true;
+    return ++h.shown;
+}
+
+bool IsShowing(unsigned video) { return Handlers().showing && Handlers().shown == video; }
 
 std::string FormatDateTime(Clock::time_point t) {
     const std::time_t seconds = Clock::to_time_t(t);
@@ -180,7 +192,16 @@ void VeltoSdk::OnAdClosed() {
                                                  : std::string(VeltoSdkSettings::interstitialAdUnitId));
 }
 
+bool VeltoSdk::IsVideoShowing() { return Handlers().showing; }
+
+bool VeltoSdk::RefusedWhileShowing() {
+    if (!Handlers().showing) return false;
+    eng::Log::Warning("a video is showing already; the request is refused");
+    return true;
+}
+
 void VeltoSdk::ShowVideoAd(Handler onFinished) {
+    if (RefusedWhileShowing()) return;
     eng::Host& host = eng::Host::Current();
     if (host.IsVideoAdReady()) {
         ShowAd(VeltoSdkSettings::rewardedPlacement, std::move(onFinished));
@@ -189,7 +210,15 @@ void VeltoSdk::ShowVideoAd(Handler onFinished) {
     if (!rewardedVideoAdUnitId.empty()) {
         if (host.IsRewardedVideoLoaded()) {
             Handlers().mobileAds = std::move(onFinished);
-            host.ShowRewardedVideo(&VeltoSdk::OnRewardedVideoComplete);
+            host.ShowRewardedVideo([video = BeginVideo()](eng::AdResult result) {
+                if (!IsShowing(video)) return;
+                if (result == eng::AdResult::Finished) {
+                    OnRewardedVideoComplete();
+                    return;
+                }
+                Handlers().showing = false;
+                Handlers().mobileAds = nullptr;  // closed early: no reward
+            });
             return;
         }
         host.RequestRewardedVideo(rewardedVideoAdUnitId);
@@ -199,42 +228,55 @@ void VeltoSdk::ShowVideoAd(Handler onFinished) {
 
 void VeltoSdk::ShowAd(std::string_view placement, Handler finished, Handler skipped, Handler failed,
                       Handler onContinue) {
-    Handlers().finished = std::move(finished);
-    Handlers().skipped = std::move(skipped);
-    Handlers().failed = std::move(failed);
-    Handlers().onContinue = std::move(onContinue);
+    if (RefusedWhileShowing()) return;
     eng::Host& host = eng::Host::Current();
     if (!host.IsVideoAdReady()) {
         eng::Log::Warning("Unable to show ad. The ad placement zone " +
                           std::string(placement.empty() ? "default" : placement) + " is not ready.");
         return;
     }
+    VideoHandlers& h = Handlers();
+    h.finished = std::move(finished);
+    h.skipped = std::move(skipped);
+    h.failed = std::move(failed);
+    h.onContinue = std::move(onContinue);
     eng::Log::Info("Showing ad now...");
-    host.ShowVideoAd(placement, &VeltoSdk::HandleShowResult);
+    host.ShowVideoAd(placement, [video = BeginVideo()](eng::AdResult result) {
+        if (IsShowing(video)) HandleShowResult(result);
+    });
 }
 
 void VeltoSdk::HandleShowResult(eng::AdResult result) {
+    // One result ends the video: its handlers are taken out before any runs,
+    // so whatever did not run is dropped with it, and a handler may ask for
+    // the next video at once.
     VideoHandlers& h = Handlers();
+    h.showing = false;
+    Handler finished = std::exchange(h.finished, {});
+    Handler skipped = std::exchange(h.skipped, {});
+    Handler failed = std::exchange(h.failed, {});
+    Handler onContinue = std::exchange(h.onContinue, {});
     switch (result) {
         case eng::AdResult::Failed:
             eng::Log::Error("The ad failed to be shown.");
-            RunOnce(h.failed);
+            RunOnce(failed);
             break;
         case eng::AdResult::Skipped:
             eng::Log::Warning("The ad was skipped before reaching the end.");
-            RunOnce(h.skipped);
+            RunOnce(skipped);
             break;
         case eng::AdResult::Finished:
             eng::Log::Info("The ad was successfully shown.");
-            RunOnce(h.finished);
+            RunOnce(finished);
             break;
     }
-    // One result ends the video: whatever did not run is dropped with it.
-    h.finished = h.skipped = h.failed = nullptr;
-    RunOnce(h.onContinue);
+    RunOnce(onContinue);
 }
 
-void VeltoSdk::OnRewardedVideoComplete() { RunOnce(Handlers().mobileAds); }
+void VeltoSdk::OnRewardedVideoComplete() {
+    Handlers().showing = false;
+    RunOnce(Handlers().mobileAds);
+}
 
 void VeltoSdk::showToast(std::string_view msg) { eng::Host::Current().ShowToast(msg); }
 

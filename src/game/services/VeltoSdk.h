@@ -53,7 +53,9 @@ public:
     // Full-screen ad: shows one when loaded, else asks for one.
     static void ShowInterstitial();
     // Rewarded video; onFinished runs once, after a video watched to the end.
+    // While a video is showing, another request is refused.
     static void ShowVideoAd(Handler onFinished);
+    static bool IsVideoShowing();
     static void PlayVideo(Handler onFinished) { ShowVideoAd(std::move(onFinished)); }
     // Shows placement p through the video-ads service with its end handlers.
     static void ShowAd(std::string_view placement, Handler finished, Handler skipped = {}, Handler failed = {},
@@ -113,6 +115,7 @@ public:
     static bool isSupported() { return true; }
 
 private:
+    static bool RefusedWhileShowing();
     void RegisterHostMessages();
     void InitVideoAd();
     void OnPaySuccessInTouch(std::string_view argument);

@@ -28,6 +28,13 @@ struct VeltoSdkSettings {
         "Baseline Sailing\ncom.baselinesports.sailing\nRace the wind around the buoys.\n"
         "Baseline Slalom\ncom.baselinesports.slalom\nRace down through every gate.\n";
 
+    // The developer's on-screen log: drawn in a debug build, never in a release.
+#ifdef NDEBUG
+    static constexpr bool debugLogOpen = false;
+#else
+    static constexpr bool debugLogOpen = true;
+#endif
+
     VeltoSdkSettings() = delete;
 };
 

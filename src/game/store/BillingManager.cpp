@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +17,6 @@ namespace game {
 namespace {
 
 const bool kRegistered = eng::RegisterStaticReset(&BillingManager::ResetStatics);
-constexpr size_t kMaxPending = 16;
 
 bool IsOrderId(std::string_view id) {
     if (id.empty() || id.size() > BillingManager::kMaxOrderIdBytes) return false;
@@ -58,12 +59,8 @@ void RememberOrder(std::string_view orderId) {
 }  // namespace
 
 BillingManager* BillingManager::instance = nullptr;
-std::vector<std::string> BillingManager::pendingPurchases;
 
-void BillingManager::ResetStatics() {
-    instance = nullptr;
-    pendingPurchases.clear();
-}
+void BillingManager::ResetStatics() { instance = nullptr; }
 
 void BillingManager::Launch() {
     if (instance) return;
@@ -94,10 +91,7 @@ int BillingManager::GoodsIndex(std::string_view productId) {
 
 void BillingManager::callBilling(int id) {
     if (id < 0 || id >= GOODS_COUNT) return;
-    const std::string_view product = GOODS_ID[static_cast<size_t>(id)];
-    if (pendingPurchases.size() >= kMaxPending) pendingPurchases.erase(pendingPurchases.begin());
-    pendingPurchases.emplace_back(product);
-    eng::Host::Current().Purchase(product);
+    eng::Host::Current().Purchase(GOODS_ID[static_cast<size_t>(id)]);
 }
 
 void BillingManager::onPurcaseSuccess(std::string_view report) {
@@ -121,13 +115,6 @@ void BillingManager::onPurcaseSuccess(std::string_view report) {
             return;
         }
         RememberOrder(orderId);
-    } else {
-        auto asked = std::find(pendingPurchases.begin(), pendingPurchases.end(), productId);
-        if (asked == pendingPurchases.end()) {
-            eng::Log::Warning("purchase of " + std::string(productId) + " was not asked for; nothing credited");
-            return;
-        }
-        pendingPurchases.erase(asked);
     }
     Credit(COINS_ADD[static_cast<size_t>(pack)]);
 }

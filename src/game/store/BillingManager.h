@@ -1,8 +1,6 @@
 #pragma once
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -12,10 +10,11 @@ namespace game {
 // callback. The host addresses it as "BillingManager"; one lives for the
 // whole process.
 //
-// A purchase report is "<product id>" or "<product id>;<order id>". A pack
-// is credited only for a known product id, and only once: a report with an
-// order id once per order id (remembered across restarts), a report without
-// one only against a purchase this process asked for and not yet credited.
+// A purchase report is "<product id>" or "<product id>;<order id>". The host
+// verifies purchases, so every report of a known product id is credited,
+// whether this process asked for it or the host completes or restores it
+// after a restart; a report with an order id is credited once per order id
+// (remembered across restarts).
 class BillingManager : public eng::Component {
 public:
     static constexpr std::string_view kObjectName = "BillingManager";
@@ -49,7 +48,6 @@ public:
 
 private:
     static void Credit(int coins);
-    static std::vector<std::string> pendingPurchases;
 };
 
 }  // namespace game

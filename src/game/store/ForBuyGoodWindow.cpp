@@ -37,7 +37,7 @@ void ForBuyGoodWindow::OnClick_Yes() {
 
 void ForBuyGoodWindow::DealWithBuy() {
     const int balance = GameData::readPlayerSumCoin();
-    if (balance < costCoin) return;
+    if (balance < costCoin || StoreGoods::IsBought(isBoy, ShowPart, currentIndex)) return;
     // The item first: the balance's save flushes both in one transaction, so
     // a kill can never take the coins without the item.
     StoreGoods::SaveBought(isBoy, ShowPart, currentIndex);

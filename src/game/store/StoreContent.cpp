@@ -39,6 +39,7 @@
 #include "game/store/UI_Store_Creator.h"
 #include "game/store/model_girl.h"
 #include "game/store/model_man.h"
+#include "game/services/UiClickSound.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,7 @@ StoreItem* BuildTile(eng::GameObject& grid, int index) {
     auto* choose = tile->picture->gameObject().AddComponent<eng::UiButton>();
     choose->targetGraphic = tile->picture;
     choose->AddListener([tile] { tile->OnClick_Choose(); });
+    UiClickSound::On(choose);
     tile->imageAddForce = &ML::Panel(tileObject, "AddForce", {0.f, 62.f}, {108.f, 24.f}, ML::kAccent)->gameObject();
     tile->textAddForce = Text(tile->imageAddForce, "Text", "", {0.f, 0.f}, {108.f, 24.f}, 15.f);
     tile->textCost = Text(tileObject, "Cost", "", {0.f, -22.f}, {114.f, 24.f}, 17.f);
@@ -87,10 +89,13 @@ ForBuyGoodWindow* BuildConfirmation(eng::GameObject& root) {
     eng::GameObject* window = ML::Group(&root, "ForBuyGoodWindow");
     auto* confirm = window->AddComponent<ForBuyGoodWindow>();
     ML::Picture(window, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);  // the tiles take no touches meanwhile
-    ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f});
+    // Opaque, so no tile shows through the window over the dim.
+    ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f}, glm::vec4(glm::vec3(ML::kPanel), 1.f));
     confirm->picture = ML::Picture(window, "Picture", {0.f, 50.f}, {96.f, 96.f}, nullptr);
     confirm->textCost = Text(window, "Cost", "", {0.f, -20.f}, {400.f, 36.f}, 26.f);
-    ML::Button(window, "Yes", "Buy", {-95.f, -90.f}, {160.f, 60.f}, [confirm] { confirm->OnClick_Yes(); });
+    eng::UiButton* yes =
+        ML::Button(window, "Yes", "Buy", {-95.f, -90.f}, {160.f, 60.f}, [confirm] { confirm->OnClick_Yes(); });
+    UiClickSound::Set(yes, UiClickSound::BuyProps);
     ML::Button(window, "No", "Cancel", {95.f, -90.f}, {160.f, 60.f}, [confirm] { confirm->OnClick_No(); },
                ML::kPanelLight);
     return confirm;
@@ -105,6 +110,7 @@ eng::UiToggle* BuildTab(eng::GameObject& parent, eng::UiToggleGroup& group, cons
     toggle->targetGraphic = face;
     toggle->SetGroup(&group);
     toggle->AddListener(std::move(onChange));
+    UiClickSound::On(toggle);
     return toggle;
 }
 

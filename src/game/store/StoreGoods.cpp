@@ -91,6 +91,11 @@ void StoreGoods::SaveBought(bool boy, int part, int index) {
     }
 }
 
+bool StoreGoods::IsBought(bool boy, int part, int index) {
+    const std::span<int> own = Ownership(boy, part);
+    return index >= 0 && index < static_cast<int>(own.size()) && own[static_cast<size_t>(index)] >= 1;
+}
+
 int StoreGoods::WornItem(bool boy, int part) {
     if (boy) {
         const auto& d = GameData::readBoyPlayerCurrentDress();

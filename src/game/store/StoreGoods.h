@@ -21,6 +21,8 @@ public:
     // The saved ownership list (-1 not owned, 0 own look, 1 bought, 2 bought and worn).
     static std::span<int> Ownership(bool boy, int part);
     static void SaveBought(bool boy, int part, int index);
+    // Bought already (ownership 1 or 2): never sold again.
+    static bool IsBought(bool boy, int part, int index);
     // The item the saved outfit wears in the category, or -1.
     static int WornItem(bool boy, int part);
     // Puts the item into the saved outfit (the ownership stays as it is).

@@ -122,8 +122,9 @@ void StoreItemList::ShowCurrentItemState() {
         wornTile->SetState(S::NULL_HAVE_EQUIP);
         return;
     }
+    // A bought item is never offered for sale again, worn or not.
     const int owned = worn < static_cast<int>(own.size()) ? own[static_cast<size_t>(worn)] : -1;
-    wornTile->SetState(owned == 1 ? S::EQUIP_HAVE_EQUIP : S::BUY_HAVE_EQUIP);
+    wornTile->SetState(owned == 2 ? S::NULL_HAVE_EQUIP : owned == 1 ? S::EQUIP_HAVE_EQUIP : S::BUY_HAVE_EQUIP);
 }
 
 void StoreItemList::ShowChoosed(int index) {
@@ -160,6 +161,7 @@ void StoreItemList::DealWithButtonDown(int index) {
     const bool boy = GameData::readIsBoyPlaying();
     const int state = tile->currentItemState;
     if (state == S::BUY_NOT_EQUIP || state == S::BUY_HAVE_EQUIP) {
+        if (StoreGoods::IsBought(boy, currentShowPart, index)) return;
         const int price = StoreGoods::Price(boy, currentShowPart, index);
         if (GameData::readPlayerSumCoin() < price) {
             if (UI_BuyCoin_Creator* dialog = uiBuyCoin ? uiBuyCoin : UI_BuyCoin_Creator::instance) dialog->Show();

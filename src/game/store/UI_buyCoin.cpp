@@ -168,6 +168,7 @@ void UI_buyCoin::BuildPrefab(eng::GameObject& root) {
     for (int i = 0; i < BillingManager::GOODS_COUNT; ++i) {
         const glm::vec2 at{0.25f + 0.25f * static_cast<float>(i % 3), i < 3 ? 0.6f : 0.28f};
         MyButton* b = Button(&root, "Pack" + std::to_string(i + 1), at, {-88.f, -62.f, 176.f, 124.f}, MenuLook::kAccent);
+        b->buttonVoice = MyButton::Coin;
         screen->btBuys[static_cast<size_t>(i)] = b;
         screen->coins[static_cast<size_t>(i)] = Text(&b->gameObject(), "Coins", {0.f, 0.f}, 1.f, 22, {0.f, 20.f});
         screen->moneys[static_cast<size_t>(i)] = Text(&b->gameObject(), "Price", {0.f, 0.f}, 1.f, 20, {0.f, -22.f});

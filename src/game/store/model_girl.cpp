@@ -16,6 +16,7 @@ void model_girl::BindParts(eng::GameObject& figure) {
     eng::GameObject** parts[7] = {&objectArmsAndLegs, &objectClothes, &objectHair,  &objectCap,
                                   &objectScarf,       &objectFace,    &objectRacket};
     for (int slot = 0; slot < 7; ++slot) *parts[slot] = figure.FindChild(CharacterModel::PartName(false, false, slot));
+    objectNeck = figure.FindChild(CharacterModel::PlainNeckName(false));
 }
 
 void model_girl::readDressAndOn() {
@@ -29,6 +30,7 @@ void model_girl::readDressAndOn() {
         if (currentDress[slot] == NOT) DM::Show(parts[slot], false);
         else DM::Dress(parts[slot], DM::PathAt(tables[slot], currentDress[slot]));
     }
+    DM::DressNeck(objectNeck, objectArmsAndLegs, true);  // she wears no collar
 }
 
 void model_girl::dressRacket(int index) {

@@ -17,6 +17,7 @@ public:
 
     eng::GameObject *objectArmsAndLegs = nullptr, *objectClothes = nullptr, *objectHair = nullptr,
                     *objectCap = nullptr, *objectScarf = nullptr, *objectFace = nullptr, *objectRacket = nullptr;
+    eng::GameObject* objectNeck = nullptr;  // the plain neck, always shown in the skin's texture
     std::array<int, 7> currentDress{};
 
     void BindParts(eng::GameObject& figure);

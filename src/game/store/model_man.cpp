@@ -30,6 +30,7 @@ void model_man::BindParts(eng::GameObject& figure) {
                                    &objectFace,        &objectCap,     &objectScarf,         &objectHair1,
                                    &objectHair2,       &objectHair3,   &objectRacket};
     for (int slot = 0; slot < 11; ++slot) *parts[slot] = figure.FindChild(CharacterModel::PartName(true, false, slot));
+    objectRecyleNeck = figure.FindChild(CharacterModel::PlainNeckName(false));
 }
 
 void model_man::readDressAndOn() {
@@ -43,7 +44,7 @@ void model_man::readDressAndOn() {
     dress(objectClothes, Store::clothes, d[1]);
     DM::Show(objectClothesSleeve, d[2] != NOT);
     if (d[2] != NOT) CopyTexture(objectClothes, objectClothesSleeve);
-    DM::Show(objectRecyleNeck, d[3] == NOT);
+    DM::DressNeck(objectRecyleNeck, objectArmsAndLegs, d[3] == NOT);
     DM::Show(objectClothesNeck, d[3] != NOT);
     if (d[3] != NOT) CopyTexture(objectClothes, objectClothesNeck);
     dress(objectFace, Store::faces, d[4]);

@@ -245,3 +245,28 @@ TEST(Skeleton, BuildsJointsUnderTheRootWithPartsOnThem) {
     EXPECT_EQ(cap->parent(), joints[2]);
     EXPECT_NE(cap->GetComponent<MeshRenderer>(), nullptr);
 }
+
+// From the arm swung to 40 degrees into "jump" (arm at rest, hips rising):
+// the arm comes down over the fade, the new state runs meanwhile, and after
+// the fade only the new state shows.
+TEST(Animator, CrossFadeBlendsFromTheShownPoseIntoTheNewState) {
+    Figure f;
+    f.animator->speed = 0.f;  // hold the poses still, so the blend alone moves them
+    f.animator->Play("swing", 0.5f);
+    test::RunFrames(1);
+    ASSERT_NEAR(SwingOf(*f.arm), 40.f, 0.1f);
+    f.animator->speed = 1.f;
+    ASSERT_TRUE(f.animator->CrossFade("jump", 0.1f));
+    EXPECT_EQ(f.animator->currentState(), "jump");
+    test::RunFrames(1);  // the state shows its start; the fade has not begun
+    EXPECT_NEAR(SwingOf(*f.arm), 40.f, 1.f);
+    test::RunFrames(3);  // half way
+    EXPECT_NEAR(SwingOf(*f.arm), 40.f * 0.5f + 1.f, 3.f);  // the old swing plays on for the fade
+    EXPECT_TRUE(f.animator->fading());
+    test::RunFrames(4);
+    EXPECT_FALSE(f.animator->fading());
+    EXPECT_NEAR(SwingOf(*f.arm), 0.f, 1e-3f);
+    EXPECT_NEAR(f.hips->transform.localPosition.y, 1.f + 0.5f * f.animator->time(), 1e-3f);
+    EXPECT_FALSE(f.animator->CrossFade("nothing", 0.1f));
+    EXPECT_EQ(f.animator->currentState(), "jump");
+}

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -139,25 +140,55 @@ TEST_F(HeadlessAudio, DeferredClipIsMadeAtItsFirstPlay) {
     EXPECT_EQ(made, 3);
 }
 
-TEST(MixerOutput, AddsVoicesWithVolumeAndClips) {
+TEST(MixerOutput, AddsVoicesWithVolumeAndLimitsTheSum) {
     eng::Application::headless = true;
     auto* a = eng::GameObject::Create("a")->AddComponent<eng::AudioSource>();
     auto* b = eng::GameObject::Create("b")->AddComponent<eng::AudioSource>();
-    a->SetClip(std::make_shared<eng::AudioClip>("a", std::vector<float>(8, 0.5f)));
+    a->SetClip(std::make_shared<eng::AudioClip>("a", std::vector<float>(8, 0.25f)));
     b->SetClip(std::make_shared<eng::AudioClip>("b", std::vector<float>(4, 0.8f)));
     b->SetVolume(0.5f);
     a->Play();
     b->Play();
     float out[8];
     eng::AudioMixer::Instance().Mix(out, 8);
-    EXPECT_FLOAT_EQ(out[0], 0.9f);
-    EXPECT_FLOAT_EQ(out[5], 0.5f);
-    a->SetVolume(3.f);  // clamped to 1, and the sum to the output's range
+    EXPECT_FLOAT_EQ(out[0], 0.65f);
+    EXPECT_FLOAT_EQ(out[5], 0.25f);
+    a->SetVolume(3.f);  // clamped to 1, and the sum held below full scale
     b->SetVolume(1.f);
     a->Play();
     b->Play();
     eng::AudioMixer::Instance().Mix(out, 8);
-    EXPECT_FLOAT_EQ(out[0], 1.f);
+    EXPECT_LE(out[0], eng::AudioMixer::kCeiling);
+    EXPECT_GT(out[0], eng::AudioMixer::kCeiling - 0.01f);
+    eng::Application::headless = false;
+}
+
+// Ten loud voices at once for a while, then one quiet one: the output never
+// passes the ceiling, and the quiet voice comes back to its own level.
+TEST(MixerOutput, TheLimiterHoldsAPileOfVoicesAndLetsGoAfter) {
+    eng::Application::headless = true;
+    std::vector<float> heard;
+    eng::AudioMixer::Instance().SetOutputListener(
+        [&](const float* s, int n) { heard.insert(heard.end(), s, s + n); });
+    std::vector<float> tone(eng::AudioClip::kSampleRate / 2);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.9f * std::sin(0.06f * static_cast<float>(i));
+    auto clip = std::make_shared<eng::AudioClip>("tone", tone);
+    for (int i = 0; i < 10; ++i) {
+        auto* s = eng::GameObject::Create("loud")->AddComponent<eng::AudioSource>();
+        s->SetClip(clip);
+        s->Play();
+    }
+    test::RunSeconds(0.5);
+    auto* quiet = eng::GameObject::Create("quiet")->AddComponent<eng::AudioSource>();
+    quiet->SetClip(std::make_shared<eng::AudioClip>("quiet", std::vector<float>(eng::AudioClip::kSampleRate, 0.2f)));
+    quiet->Play();
+    test::RunSeconds(1.0);
+    ASSERT_GT(heard.size(), static_cast<size_t>(eng::AudioClip::kSampleRate));
+    float peak = 0.f;
+    for (float s : heard) peak = std::max(peak, std::fabs(s));
+    EXPECT_LE(peak, eng::AudioMixer::kCeiling);
+    EXPECT_GT(peak, 0.8f);
+    EXPECT_NEAR(heard.back(), 0.2f, 0.002f);
     eng::Application::headless = false;
 }
 

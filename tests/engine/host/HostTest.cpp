@@ -7,6 +7,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/Host.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/input/Input.h"
 #include "Receiver.h"
 #include "support/Frames.h"
 
@@ -52,7 +53,7 @@ TEST(DesktopHost, BillingSetUpAnswersInitPaySucess) {
     EXPECT_EQ(bridge->got, std::vector<std::string>{"InitPaySucess:"});
 }
 
-TEST(DesktopHost, VideoAdsBecomeReadyAndFinishOnceWhileTimeIsStopped) {
+TEST(DesktopHost, AVideoAdShowsForItsLengthAndFinishesOnceWhileTimeIsStopped) {
     DesktopHost& host = UseDesktop();
     auto* bridge = MakeReceiver("VeltoSdk", {"VideoSuc"});
     Time::SetTimeScale(0.f);  // overlays stop play while an ad runs
@@ -62,12 +63,70 @@ TEST(DesktopHost, VideoAdsBecomeReadyAndFinishOnceWhileTimeIsStopped) {
     ASSERT_TRUE(host.IsVideoAdReady());
     std::vector<AdResult> results;
     host.ShowVideoAd("rewardedVideo", [&](AdResult r) { results.push_back(r); });
-    EXPECT_FALSE(host.overlayText().empty());
-    test::RunSeconds(3 * DesktopHost::kAnswerDelay);
+    test::RunSeconds(DesktopHost::kVideoSeconds - 1.0);
+    EXPECT_TRUE(host.overlay().adShowing());
+    EXPECT_TRUE(results.empty());
+    EXPECT_NEAR(host.overlay().adSecondsLeft(), 1.0, 0.05);
+    test::RunSeconds(1.1);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::Finished});
     EXPECT_EQ(bridge->got, std::vector<std::string>{"VideoSuc:"});
-    EXPECT_TRUE(host.overlayText().empty());
+    EXPECT_FALSE(host.overlay().adShowing());
+    Time::SetTimeScale(1.f);
 }
+
+// Reads the first touch and the keys the way game code does.
+struct GameReader : Component {
+    int downs = 0, backs = 0;
+    void Update() override {
+        downs += Input::GetMouseButtonDown(0);
+        backs += Input::GetKeyDown(KeyCode::Escape);
+    }
+};
+
+void Tap(glm::vec2 at) {
+    Input::FeedPointerDown(Input::kMousePointer, at);
+    Input::FeedPointerUp(Input::kMousePointer, at);
+}
+
+glm::vec2 CloseButtonCentre() {
+    const Rect r = HostOverlay::CloseButton();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+struct CloseCase {
+    const char* how;
+    bool backKey;
+};
+std::ostream& operator<<(std::ostream& out, const CloseCase& c) { return out << c.how; }
+class ClosingAVideoEarly : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingAVideoEarly, ReportsSkippedAndTheGameUnderneathSeesNothing) {
+    DesktopHost& host = UseDesktop();
+    auto* bridge = MakeReceiver("VeltoSdk", {"VideoSuc"});
+    auto* game = GameObject::Create("game")->AddComponent<GameReader>();
+    host.RequestRewardedVideo("unit/1");
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    std::vector<AdResult> results;
+    host.ShowRewardedVideo([&](AdResult r) { results.push_back(r); });
+    Tap({100.f, 100.f});  // the ad's picture: nothing happens
+    test::RunFrames(3);
+    EXPECT_TRUE(host.overlay().adShowing());
+    if (GetParam().backKey) Input::FeedKeyTap(KeyCode::Escape);
+    else Tap(CloseButtonCentre());
+    test::RunFrames(3);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Skipped});
+    EXPECT_TRUE(bridge->got.empty());
+    EXPECT_FALSE(host.overlay().adShowing());
+    EXPECT_EQ(game->downs, 0);
+    EXPECT_EQ(game->backs, 0);
+    EXPECT_FALSE(Input::backKeyUnread());
+    Tap({100.f, 100.f});  // the game has its touches back
+    test::RunFrames(2);
+    EXPECT_EQ(game->downs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingAVideoEarly,
+                         testing::Values(CloseCase{"close button", false}, CloseCase{"back key", true}));
 
 TEST(DesktopHost, AVideoAdBeforeTheServiceIsReadyFails) {
     DesktopHost& host = UseDesktop();
@@ -75,33 +134,55 @@ TEST(DesktopHost, AVideoAdBeforeTheServiceIsReadyFails) {
     host.ShowVideoAd("rewardedVideo", [&](AdResult r) { results.push_back(r); });
     test::RunFrames(1);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+    EXPECT_FALSE(host.overlay().adShowing());
 }
 
 TEST(DesktopHost, RewardedVideoAndInterstitialLoadOnRequestAndAreUsedOnce) {
     DesktopHost& host = UseDesktop();
     int rewards = 0, closes = 0;
-    host.ShowRewardedVideo([&] { ++rewards; });  // nothing loaded: nothing happens
+    host.ShowRewardedVideo([&](AdResult r) { rewards += r == AdResult::Finished; });  // nothing loaded: nothing happens
     host.ShowInterstitial([&] { ++closes; });
+    EXPECT_FALSE(host.overlay().adShowing());
     host.RequestRewardedVideo("unit/1");
     host.RequestInterstitial("unit/2");
     test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
     ASSERT_TRUE(host.IsRewardedVideoLoaded());
     ASSERT_TRUE(host.IsInterstitialLoaded());
-    host.ShowRewardedVideo([&] { ++rewards; });
-    host.ShowInterstitial([&] { ++closes; });
+    host.ShowRewardedVideo([&](AdResult r) { rewards += r == AdResult::Finished; });
     EXPECT_FALSE(host.IsRewardedVideoLoaded());
+    EXPECT_EQ(host.overlay().adTitle(), "Rewarded video");
+    test::RunSeconds(DesktopHost::kVideoSeconds + 0.1);
+    host.ShowInterstitial([&] { ++closes; });
     EXPECT_FALSE(host.IsInterstitialLoaded());
-    test::RunSeconds(2 * DesktopHost::kAnswerDelay);
+    EXPECT_EQ(host.overlay().adTitle(), "Advertisement");
+    test::RunSeconds(DesktopHost::kInterstitialSeconds + 0.1);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(closes, 1);
+}
+
+TEST(DesktopHost, AnAdAskedForWhileOneShowsEndsAtOnceUnwatched) {
+    DesktopHost& host = UseDesktop();
+    host.RequestRewardedVideo("unit/1");
+    host.RequestInterstitial("unit/2");
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    std::vector<AdResult> results;
+    int closes = 0;
+    host.ShowRewardedVideo([&](AdResult r) { results.push_back(r); });
+    host.ShowInterstitial([&] { ++closes; });
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(host.overlay().adTitle(), "Rewarded video");
+    test::RunSeconds(DesktopHost::kVideoSeconds + 0.1);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Finished});
 }
 
 TEST(DesktopHost, ToastShowsForAWhile) {
     DesktopHost& host = UseDesktop();
     host.ShowToast("get total coin===100");
-    EXPECT_EQ(host.overlayText(), "get total coin===100");
-    test::RunSeconds(DesktopHost::kToastSeconds + 0.1);
-    EXPECT_EQ(host.overlayText(), "");
+    EXPECT_EQ(host.overlay().toastText(), "get total coin===100");
+    test::RunSeconds(DesktopHost::kToastSeconds - 0.1);
+    EXPECT_EQ(host.overlay().toastText(), "get total coin===100");
+    test::RunSeconds(0.2);
+    EXPECT_EQ(host.overlay().toastText(), "");
 }
 
 TEST(DesktopHost, QuitEndsTheApplication) {
@@ -150,12 +231,12 @@ TEST(ScriptedHost, ScriptedFailuresGiveNoAnswer) {
     ScriptedHost& host = UseScripted();
     auto* billing = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
     host.purchasesSucceed = false;
-    host.rewardOnShow = false;
+    host.rewardedVideoAnswer.reset();
     host.rewardedVideoLoaded = true;
     int rewards = 0;
     bool ended = false;
     host.Purchase("tennis_product_2");
-    host.ShowRewardedVideo([&] { ++rewards; });
+    host.ShowRewardedVideo([&](AdResult r) { rewards += r == AdResult::Finished; });
     host.ShowVideoAd("rewardedVideo", [&](AdResult) { ended = true; });  // no scripted end
     test::RunFrames(3);
     EXPECT_TRUE(billing->got.empty());

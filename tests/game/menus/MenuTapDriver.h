@@ -14,6 +14,22 @@
 
 namespace test {
 
+// A tap at the centre of the widget at `path` (an active object with a graphic),
+// through the real input and frame loop.
+inline bool TapWidget(const std::string& path) {
+    eng::GameObject* o = eng::World::Instance().Find(path);
+    if (!o) return false;
+    auto* g = o->GetComponent<eng::UiGraphic>();
+    if (!g) return false;
+    const eng::Rect r = g->ScreenRect();
+    const glm::vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, at);
+    RunFrames(1);
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, at);
+    RunFrames(1);
+    return true;
+}
+
 // Starts the game's content on an 800 x 480 screen and taps the menus'
 // widgets by their object paths, through the real input and frame loop.
 class MenuTapDriver : public testing::Test {
@@ -28,20 +44,7 @@ protected:
 
     static bool Shown(const std::string& path) { return eng::World::Instance().Find(path) != nullptr; }
 
-    // A tap at the centre of the widget at `path` (an active object with a graphic).
-    static bool Tap(const std::string& path) {
-        eng::GameObject* o = eng::World::Instance().Find(path);
-        if (!o) return false;
-        auto* g = o->GetComponent<eng::UiGraphic>();
-        if (!g) return false;
-        const eng::Rect r = g->ScreenRect();
-        const glm::vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-        eng::Input::FeedPointerDown(eng::Input::kMousePointer, at);
-        RunFrames(1);
-        eng::Input::FeedPointerUp(eng::Input::kMousePointer, at);
-        RunFrames(1);
-        return true;
-    }
+    static bool Tap(const std::string& path) { return TapWidget(path); }
 };
 
 }  // namespace test

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Gui.h"
+#include "game/content/GameContent.h"
+#include "game/menus/MenuScene.h"
 #include "game/services/KBV_DebugLog.h"
+#include "game/services/VeltoSdkSettings.h"
 #include "support/Frames.h"
 
 namespace {
@@ -58,6 +62,30 @@ TEST(DebugLog, SurvivesASceneChange) {
     eng::World::Instance().LoadSceneNow("other");
     EXPECT_EQ(KBV_DebugLog::instance, log);
     EXPECT_FALSE(log->gameObject().destroyed());
+}
+
+// The game makes its one log before the first scene; it lives through the
+// scene changes, and once open it hears every rally state of a real match.
+TEST(DebugLog, OneLogFromTheFirstSceneOnHearsTheRallyStates) {
+    game::RegisterGameContent();
+    KBV_DebugLog::Launch();
+    KBV_DebugLog* log = KBV_DebugLog::instance;
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Open, game::VeltoSdkSettings::debugLogOpen);
+    KBV_DebugLog::Launch();
+    std::vector<KBV_DebugLog*> all;
+    for (eng::GameObject* root : eng::World::Instance().roots()) root->GetComponentsInChildren(all);
+    EXPECT_EQ(all.size(), 1u);
+
+    log->Open = true;
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(game::MenuScene::kName));
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow("hardcourt"));
+    test::RunSeconds(8.0);
+    ASSERT_EQ(KBV_DebugLog::instance, log);
+    bool rallyState = false;
+    for (const std::string& line : log->logList) rallyState = rallyState || line.rfind("设置状态", 0) == 0;
+    EXPECT_TRUE(rallyState);
+    EXPECT_LE(log->logList.size(), KBV_DebugLog::kMaxLines);
 }
 
 }  // namespace

@@ -126,6 +126,62 @@ TEST(VeltoSdk, MobileAdsVideoRewardsOnceWhenLoaded) {
     EXPECT_EQ(rewards, 1);
 }
 
+// Two taps on two video buttons: the second is refused while the first video
+// shows, and each watched video pays the button that asked for it.
+TEST(VeltoSdk, AVideoRequestWhileOneShowsIsRefused) {
+    eng::ScriptedHost& host = test::UseScriptedHost();
+    test::LogCapture log;
+    host.videoAdReady = true;
+    host.videoAdAnswer = AdResult::Finished;
+    int first = 0, second = 0;
+    VeltoSdk::ShowVideoAd([&] { ++first; });
+    EXPECT_TRUE(VeltoSdk::IsVideoShowing());
+    VeltoSdk::ShowVideoAd([&] { ++second; });
+    EXPECT_EQ(test::CountCalls(host, "ShowVideoAd rewardedVideo"), 1);
+    EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "a video is showing already; the request is refused"));
+    test::RunFrames(2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(VeltoSdk::IsVideoShowing());
+    VeltoSdk::ShowVideoAd([&] { ++second; });
+    test::RunFrames(2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+struct MobileAdsEnd {
+    AdResult result;
+    int rewards;
+};
+
+std::ostream& operator<<(std::ostream& out, const MobileAdsEnd& c) {
+    return out << "result " << static_cast<int>(c.result);
+}
+
+class MobileAdsVideoEnd : public testing::TestWithParam<MobileAdsEnd> {};
+
+TEST_P(MobileAdsVideoEnd, OnlyAWatchedVideoPaysAndTheNextMayShow) {
+    eng::ScriptedHost& host = test::UseScriptedHost();
+    host.rewardedVideoLoaded = true;
+    host.rewardedVideoAnswer = GetParam().result;
+    int first = 0, second = 0;
+    VeltoSdk::ShowVideoAd([&] { ++first; });
+    host.videoAdReady = true;  // the other service gets ready meanwhile
+    VeltoSdk::ShowVideoAd([&] { ++second; });
+    EXPECT_EQ(test::CountCalls(host, "ShowVideoAd rewardedVideo"), 0);
+    test::RunFrames(2);
+    EXPECT_EQ(first, GetParam().rewards);
+    EXPECT_EQ(second, 0);
+    host.videoAdAnswer = AdResult::Finished;
+    VeltoSdk::ShowVideoAd([&] { ++second; });
+    test::RunFrames(2);
+    EXPECT_EQ(first, GetParam().rewards);
+    EXPECT_EQ(second, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, MobileAdsVideoEnd,
+                         testing::Values(MobileAdsEnd{AdResult::Finished, 1}, MobileAdsEnd{AdResult::Skipped, 0}));
+
 TEST(VeltoSdk, NoVideoReadyShowsTheToastAndAsksForOne) {
     eng::ScriptedHost& host = test::UseScriptedHost();
     int rewards = 0;

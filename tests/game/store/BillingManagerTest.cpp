@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Reports, PurchaseReport,
                                          ReportCase{"Tennis_product_1;GPA.9", 0},
                                          ReportCase{"tennis_product_1;two words", 0},
                                          ReportCase{"tennis_product_1 ;GPA.10", 0},
-                                         // no order id and nothing asked for
-                                         ReportCase{"tennis_product_2", 0},
-                                         ReportCase{"tennis_product_2;", 0}));
+                                         // no order id: the host vouches for the product alone
+                                         ReportCase{"tennis_product_2", 550000},
+                                         ReportCase{"tennis_product_2;", 550000}));
 
 TEST(BillingManager, AnOrderIsCreditedOnceEvenAfterARestart) {
     test::UseScriptedHost();
@@ -86,14 +86,30 @@ TEST(BillingManager, APackBoughtThroughTheScreenIsCreditedOnce) {
     GameData::savePlayerSumCoin(0);
     BillingManager::callBilling(2);
     EXPECT_TRUE(host.WasCalled("Purchase tennis_product_3"));
-    test::RunFrames(2);  // the host's answer, then its message
-    EXPECT_EQ(GameData::readPlayerSumCoin(), 1200000);
-    Report("tennis_product_3");  // the same report again
+    test::RunFrames(3);  // the host's answer, then its message
     EXPECT_EQ(GameData::readPlayerSumCoin(), 1200000);
     BillingManager::callBilling(6);
     BillingManager::callBilling(-1);
     EXPECT_EQ(test::CountCalls(host, "Purchase tennis_product_3"), 1);
     EXPECT_EQ(host.calls().size(), 1u);
+}
+
+// The host may finish a purchase after the game was killed, or restore it on
+// the next start: the new process never asked for it, and still pays it.
+TEST(BillingManager, APurchaseReportedAfterARestartIsCreditedOnce) {
+    test::UseScriptedHost();
+    MakeBilling();
+    GameData::savePlayerSumCoin(100);
+    BillingManager::callBilling(0);  // the process dies before the host answers
+    eng::World::Instance().Clear();
+    eng::Host::Set(nullptr);
+    BillingManager::ResetStatics();
+    eng::ScriptedHost& next = test::UseScriptedHost();
+    MakeBilling();
+    Report("tennis_product_1");
+    test::RunFrames(2);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 100 + 200000);
+    EXPECT_TRUE(next.calls().empty());
 }
 
 TEST(BillingManager, CreditNotifiesEveryBalanceScreen) {

@@ -9,6 +9,10 @@
 #include "game/presentation/GameOver_UI.h"
 #include "game/presentation/PresentationLinks.h"
 #include "game/presentation/UI_Playing_Controller.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Resources.h"
+#include "game/services/AudioControllerContent.h"
+#include "game/services/AudioControllerUI.h"
 #include "game/services/HostScript.h"
 #include "game/store/BillingManager.h"
 #include "game/store/StoreContent.h"
@@ -45,6 +49,18 @@ TEST_F(CoinPackScreen, ShowsEveryPackWithItsPriceAndCoins) {
     EXPECT_EQ(screen->moneys[5]->text, "$99.99 USD");
     EXPECT_EQ(screen->coins[0]->text, "200,000 bucks");
     EXPECT_EQ(screen->coins[5]->text, "15,000,000 bucks");
+}
+
+TEST_F(CoinPackScreen, APackButtonRingsTheCoinSound) {
+    AudioControllerContent::Register();
+    eng::Resources::Instantiate("AudioControllerUI");
+    ASSERT_NE(AudioControllerUI::instance, nullptr);
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, {200.f, 288.f});  // the first pack
+    test::RunFrames(1);
+    EXPECT_TRUE(AudioControllerUI::instance->audioCoin->isPlaying());
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, {200.f, 288.f});
+    test::RunFrames(2);
+    EXPECT_TRUE(host->WasCalled("Purchase tennis_product_1"));
 }
 
 TEST_F(CoinPackScreen, TwoPressesInOneFrameBuyTheLowerPackFirst) {

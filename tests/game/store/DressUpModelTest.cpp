@@ -1,4 +1,6 @@
+#include "engine/anim/Animator.h"
 #include "game/data/GameData.h"
+#include "game/store/DressUpModel.h"
 #include "game/store/Store.h"
 #include "game/store/StoreScreenFixture.h"
 
@@ -76,6 +78,51 @@ TEST_F(DressUp, AllSlotsEmptyHideEveryPart) {
         ASSERT_NE(part, nullptr);
         EXPECT_FALSE(Shown(part)) << part->name;
     }
+    ASSERT_NE(Man()->objectRecyleNeck, nullptr);
+    EXPECT_TRUE(Shown(Man()->objectRecyleNeck));
+}
+
+// The collar slot and the clothes tried on switch between the plain neck,
+// in the skin's texture, and the collar.
+TEST_F(DressUp, ThePlainNeckGivesWayToACollar) {
+    auto dress = GameData::readBoyPlayerCurrentDress();
+    dress[0] = 1;
+    dress[3] = 0;
+    GameData::saveBoyPlayerCurrentDress(dress);
+    Open();
+    ASSERT_NE(Man()->objectRecyleNeck, nullptr);
+    EXPECT_TRUE(Shown(Man()->objectClothesNeck));
+    EXPECT_FALSE(Shown(Man()->objectRecyleNeck));
+    Man()->dressClothes(1);
+    EXPECT_TRUE(Shown(Man()->objectRecyleNeck));
+    EXPECT_FALSE(Shown(Man()->objectClothesNeck));
+    EXPECT_EQ(TextureOf(Man()->objectRecyleNeck), Catalogue(Store::armsAndLegs[1]));
+    Man()->dressClothes(3);
+    EXPECT_FALSE(Shown(Man()->objectRecyleNeck));
+    dress[3] = Store::NOT;
+    GameData::saveBoyPlayerCurrentDress(dress);
+    Man()->readDressAndOn();
+    EXPECT_TRUE(Shown(Man()->objectRecyleNeck));
+
+    Open(false);
+    ASSERT_NE(Girl()->objectNeck, nullptr);
+    EXPECT_TRUE(Shown(Girl()->objectNeck));
+    EXPECT_EQ(TextureOf(Girl()->objectNeck), TextureOf(Girl()->objectArmsAndLegs));
+}
+
+// The racket tab starts the preview's walk, faded in from the pose it held.
+TEST_F(DressUp, ThePreviewWalksInWithACrossFade) {
+    Open();
+    eng::Animator* animator = screen->cameraModel->objectMan->GetComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->currentState(), "Walk");
+    screen->OnClick_Cap(true);  // no walk is started here
+    screen->OnClick_Racket(true);
+    EXPECT_TRUE(animator->fading());
+    test::RunSeconds(game::DressUpModel::kWalkFade + 0.05);
+    EXPECT_FALSE(animator->fading());
+    EXPECT_EQ(animator->currentState(), "Walk");
+    EXPECT_TRUE(animator->isPlaying());
 }
 
 TEST_F(DressUp, AnIndexOutsideTheCategoryChangesNothing) {

@@ -82,6 +82,26 @@ TEST_F(StoreScreen, AWornTileNeverSellsItsItemAgain) {
     EXPECT_EQ(GameData::readManRacketEquip()[2], 2);
 }
 
+// No character chosen yet, the bought item worn: the tile offers nothing to
+// buy, and even a confirmation opened for it charges nothing.
+TEST_F(StoreScreen, AWornItemWithNoCharacterChosenIsNotSoldAgain) {
+    GameData::saveHasChoosePlayer(-1);
+    GameData::savePlayerSumCoin(5000000);
+    auto dress = GameData::readBoyPlayerCurrentDress();
+    dress[10] = 3;
+    GameData::saveBoyPlayerCurrentDress(dress);
+    GameData::saveManRacketEquip(3, 2);
+    Open();
+    EXPECT_EQ(State(3), StoreItem::NULL_HAVE_EQUIP);
+    EXPECT_FALSE(Shown(Tile(3)->buy));
+    list->OnClickItem_Buy(3);
+    EXPECT_FALSE(screen->forBuyGoodWindow->isShowing());
+    screen->forBuyGoodWindow->Show(StoreGoods::RACKET, 3, dialog);
+    screen->forBuyGoodWindow->OnClick_Yes();
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 5000000);
+    EXPECT_EQ(GameData::readManRacketEquip()[3], 2);
+}
+
 struct WearCase {
     int item, skin, texture, collar;
 };
@@ -161,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(States, WornTile,
                          testing::Values(WornCase{-1, -1, StoreItem::BUY_HAVE_EQUIP},
                                          WornCase{-1, 0, StoreItem::BUY_HAVE_EQUIP},
                                          WornCase{-1, 1, StoreItem::EQUIP_HAVE_EQUIP},
+                                         WornCase{-1, 2, StoreItem::NULL_HAVE_EQUIP},
+                                         WornCase{1, 2, StoreItem::NULL_HAVE_EQUIP},
                                          WornCase{1, -1, StoreItem::NULL_HAVE_EQUIP},
                                          WornCase{1, 1, StoreItem::NULL_HAVE_EQUIP}));
 

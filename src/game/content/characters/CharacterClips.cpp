@@ -51,12 +51,11 @@ CharacterPose Blend(const CharacterPose& a, const CharacterPose& b, float t) {
 // Between the authored keys the poses are solved again every few
 // hundredths of the clip, so hands and feet follow their targets (a plain
 // blend of joint rotations would let planted feet sink into the floor).
-std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver, float scale, int index, bool male) {
+std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver, float scale, std::string_view name,
+                                              const CharacterClips::Clip& row,
+                                              const std::vector<CharacterMotions::Key>& keys) {
     constexpr float kStep = 0.025f;
-    const CharacterClips::Clip& row = CharacterClips::kClips[index];
-    auto clip = std::make_shared<eng::AnimationClip>(std::string(CharacterClips::NameOf(index, male)), row.length,
-                                                     row.wrap);
-    const std::vector<CharacterMotions::Key> keys = CharacterMotions::KeysOf(index);
+    auto clip = std::make_shared<eng::AnimationClip>(std::string(name), row.length, row.wrap);
     for (size_t k = 0; k < keys.size(); ++k) {
         const SolvedPose solved = solver.Solve(keys[k].pose);
         AddKey(*clip, keys[k].at * row.length, solved);
@@ -100,11 +99,14 @@ std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const C
             controller->AddClip(idle);
             continue;
         }
-        auto clip = BuildClip(solver, skeleton.scale(), i, skeleton.male());
+        auto clip = BuildClip(solver, skeleton.scale(), NameOf(i, skeleton.male()), kClips[i],
+                              CharacterMotions::KeysOf(i));
         if (isIdle) idle = clip;
         controller->AddClip(clip);
         controller->AddState(clip->name, i);
     }
+    controller->AddClipAndState(
+        BuildClip(solver, skeleton.scale(), kWalk.name, kWalk, CharacterMotions::WalkKeys()));
     return controller;
 }
 

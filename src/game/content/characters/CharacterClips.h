@@ -89,6 +89,9 @@ public:
         {"HighPressure_high@hit", 1.2f, eng::WrapMode::ClampForever},
     }};
 
+    // The store preview's walk, a state of its own after the table's clips.
+    static constexpr Clip kWalk = {"Walk", 1.1f, eng::WrapMode::Loop};
+
     static constexpr std::array<StrokeSpec, kStrokeCount> kStrokes = {{
         {1.5f, ForehandHighBlockReady, ForehandHighBlockHit, 0.16f},
         {1.2f, BackhandHighBlockReady, BackhandHighBlockHit, 0.1583333f},

@@ -59,7 +59,6 @@ struct PartSpec {
 
 std::vector<Piece> Limbs(bool male) {
     std::vector<Piece> p = {
-        {CS::Neck, Shape::Cylinder, {0.05f, 0.1f, 0.f}, {0.f, 0.03f, 0.f}},
         {CS::LForearm, Shape::Capsule, {0.04f, 0.29f, 0.f}, {0.f, -0.135f, 0.f}},
         {CS::RForearm, Shape::Capsule, {0.04f, 0.29f, 0.f}, {0.f, -0.135f, 0.f}},
         {CS::LHand, Shape::Sphere, {0.045f, 0.f, 0.f}, {0.f, -0.05f, 0.f}, vec3(0.f), {0.9f, 1.2f, 0.7f}},
@@ -133,6 +132,9 @@ std::vector<Piece> Racket() {
     };
 }
 
+// The bare neck, in the skin's texture; a collar takes its place.
+std::vector<Piece> PlainNeck() { return {{CS::Neck, Shape::Cylinder, {0.05f, 0.1f, 0.f}, {0.f, 0.03f, 0.f}}}; }
+
 std::vector<Piece> Shoes() {
     std::vector<Piece> p;
     for (int foot : {CS::LFoot, CS::RFoot})
@@ -149,7 +151,9 @@ std::vector<PartSpec> ManParts() {
           {CS::RUpperArm, Shape::Cylinder, {0.058f, 0.13f, 0.f}, {0.f, -0.05f, 0.f}, vec3(0.f), vec3(1.f), {0.f, 0.3f, 1.f, 0.5f}}},
          Store::clothes[0]},
         {"ClothesNeck", "AI_ClothesNeck",
-         {{CS::Neck, Shape::Cylinder, {0.068f, 0.035f, 0.f}, {0.f, -0.005f, 0.f}, vec3(0.f), vec3(1.f), At(0.5f, 0.95f)}},
+         // A raised collar up to the chin: it stands in for the plain neck.
+         {{CS::Neck, Shape::Cylinder, {0.068f, 0.035f, 0.f}, {0.f, -0.005f, 0.f}, vec3(0.f), vec3(1.f), At(0.5f, 0.95f)},
+          {CS::Neck, Shape::Cylinder, {0.056f, 0.085f, 0.f}, {0.f, 0.035f, 0.f}, vec3(0.f), vec3(1.f), At(0.5f, 0.95f)}},
          Store::clothes[0]},
         {"Face", "AI_Face", Head(), Store::faces[0]},
         {"Cap1", "AI_Cap1", Cap(), Store::cap[0]},
@@ -254,6 +258,9 @@ void CharacterModel::Build(eng::GameObject& root, bool male, bool opponent) {
     for (const PartSpec& row : male ? ManParts() : GirlParts()) BuildPart(root, *skin, rest, row, opponent);
     PartSpec shoes{"Shoes", "AI_Shoes", Shoes(), {}};
     BuildPart(root, *skin, rest, shoes, opponent);
+    PartSpec neck{kPlainNeck, kOpponentPlainNeck, PlainNeck(),
+                  male ? Store::armsAndLegs[1] : Store::girlArmsAndLegs[1]};
+    BuildPart(root, *skin, rest, neck, opponent);
     AddInHandBall(*joints[CS::BallInHand], opponent);
 
     root.AddComponent<eng::Animator>(CharacterClips::BuildController(skeleton));
@@ -277,6 +284,8 @@ std::string_view CharacterModel::PartName(bool male, bool opponent, int slot) {
     if (slot < 0 || slot >= static_cast<int>(parts.size())) return {};
     return opponent ? parts[slot].opponentName : parts[slot].name;
 }
+
+std::string_view CharacterModel::PlainNeckName(bool opponent) { return opponent ? kOpponentPlainNeck : kPlainNeck; }
 
 eng::GameObject* CharacterModel::InHandBall(const eng::GameObject& root) {
     return root.FindChild(CS::PathOf(CS::BallInHand) + "/" + std::string(kInHandBallName));

@@ -18,6 +18,10 @@ class CharacterModel {
 public:
     static constexpr std::string_view kInHandBallTag = "tennis_Player";
     static constexpr std::string_view kInHandBallName = "Tennis";
+    // Every figure's bare neck, a part of its own in the skin's texture; the
+    // male figures show a collar in its place when their outfit has one.
+    static constexpr std::string_view kPlainNeck = "RecyleNeck";
+    static constexpr std::string_view kOpponentPlainNeck = "AI_RecyleNeck";
 
     // Registers the prefabs "player/player_man_prefab", "player/AI_man_prefab",
     // "player/player_girl_prefab" and "player/AI_girl_prefab".
@@ -27,6 +31,7 @@ public:
     // The part an outfit slot dresses (11 male slots, 7 female), as a name
     // straight under the figure's root; empty for a slot that does not exist.
     static std::string_view PartName(bool male, bool opponent, int slot);
+    static std::string_view PlainNeckName(bool opponent);
 
     // The ball held in the left hand, the right hand and the racket head.
     static eng::GameObject* InHandBall(const eng::GameObject& root);

@@ -308,6 +308,29 @@ glm::vec3 CharacterMotions::ContactPoint(int stroke) {
     }
 }
 
+std::vector<CharacterMotions::Key> CharacterMotions::WalkKeys() {
+    // Upright, short strides, the racket swinging low at the side.
+    CharacterPose a = Idle();
+    a.racket = {0.3f, 0.6f, 0.15f};
+    a.leftFoot = {-0.12f, 0.08f, 0.22f};
+    a.rightFoot = {0.12f, 0.14f, -0.22f};
+    a.leftHand = {-0.25f, 0.8f, -0.12f};
+    CharacterPose b = a;
+    b.hips.y = 0.f;
+    b.leftFoot = {-0.12f, 0.08f, 0.f};
+    b.rightFoot = {0.12f, 0.16f, 0.f};
+    b.leftHand = {-0.25f, 0.8f, 0.f};
+    CharacterPose c = a;
+    c.racket = {0.3f, 0.6f, 0.3f};
+    c.leftFoot = {-0.12f, 0.14f, -0.22f};
+    c.rightFoot = {0.12f, 0.08f, 0.22f};
+    c.leftHand = {-0.25f, 0.8f, 0.15f};
+    CharacterPose d = b;
+    d.leftFoot = {-0.12f, 0.16f, 0.f};
+    d.rightFoot = {0.12f, 0.08f, 0.f};
+    return Cycle(1.f, {a, b, c, d});
+}
+
 std::vector<CharacterMotions::Key> CharacterMotions::KeysOf(int clip) {
     bool isHit = false;
     if (const StrokeShape* shape = ShapeForClip(clip, isHit)) return StrokeKeys(*shape, isHit);

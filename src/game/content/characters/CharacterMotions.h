@@ -16,6 +16,8 @@ public:
     };
 
     static std::vector<Key> KeysOf(int clipIndex);
+    // The relaxed walk of the store's preview (no position of the table).
+    static std::vector<Key> WalkKeys();
 
     // Where the ball is met, relative to the feet in body space, by stroke:
     // between the player's and the opponent's planned contact offsets and

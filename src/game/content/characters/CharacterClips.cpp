@@ -51,12 +51,13 @@ CharacterPose Blend(const CharacterPose& a, const CharacterPose& b, float t) {
 // Between the authored keys the poses are solved again every few
 // hundredths of the clip, so hands and feet follow their targets (a plain
 // blend of joint rotations would let planted feet sink into the floor).
-std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver, float scale, int index, bool male) {
+std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver, float scale, int index, bool male,
+                                              bool opponent) {
     constexpr float kStep = 0.025f;
     const CharacterClips::Clip& row = CharacterClips::kClips[index];
     auto clip = std::make_shared<eng::AnimationClip>(std::string(CharacterClips::NameOf(index, male)), row.length,
                                                      row.wrap);
-    const std::vector<CharacterMotions::Key> keys = CharacterMotions::KeysOf(index);
+    const std::vector<CharacterMotions::Key> keys = CharacterMotions::KeysOf(index, opponent);
     for (size_t k = 0; k < keys.size(); ++k) {
         const SolvedPose solved = solver.Solve(keys[k].pose);
         AddKey(*clip, keys[k].at * row.length, solved);
@@ -88,7 +89,8 @@ std::string_view CharacterClips::NameOf(int index, bool male) {
     return kClips[index].name.empty() ? IdleState(male) : kClips[index].name;
 }
 
-std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const CharacterSkeleton& skeleton) {
+std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const CharacterSkeleton& skeleton,
+                                                                        bool opponent) {
     auto controller = std::make_shared<eng::AnimatorController>();
     controller->rootJoint = std::string(CS::kNames[CS::Root]);
     const CharacterPoseSolver solver(skeleton);
@@ -100,7 +102,7 @@ std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const C
             controller->AddClip(idle);
             continue;
         }
-        auto clip = BuildClip(solver, skeleton.scale(), i, skeleton.male());
+        auto clip = BuildClip(solver, skeleton.scale(), i, skeleton.male(), opponent);
         if (isIdle) idle = clip;
         controller->AddClip(clip);
         controller->AddState(clip->name, i);

@@ -134,8 +134,8 @@ public:
     static std::string_view IdleState(bool male) { return male ? "WaitMan" : "idle"; }
     static std::string_view NameOf(int index, bool male);
 
-    // Every clip keyed for this figure, and its animator states.
-    static std::shared_ptr<eng::AnimatorController> BuildController(const CharacterSkeleton& skeleton);
+    // Every clip keyed for this figure (the player's or the opponent's), and its animator states.
+    static std::shared_ptr<eng::AnimatorController> BuildController(const CharacterSkeleton& skeleton, bool opponent);
 
     CharacterClips() = delete;
 };

@@ -4,7 +4,7 @@
 // two skills of the built-in player, and prints per case: the player's share
 // of points, how the points ended, rally length, how far the racket head was
 // from the ball at each stroke (per side and run mode) and whether the runs
-// set off in time.
+// set off in time (the body there, and the swing begun, before the ball).
 //
 //   rally_stats [matches per case] [jobs]      defaults: 200 matches, 6 jobs
 #include <sys/wait.h>
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 14> kRunModes = {
 // How a point ended, seen from the side that lost it.
 enum Ending : int {
     NotReachedLate,    // the ball bounced twice; the loser's run for it set off too late
-    NotReachedInTime,  // the ball bounced twice although the loser's run was in time
+    NotReachedInTime,  // the ball bounced twice although the loser's run left time for the swing
     Winner,            // the ball bounced twice; the loser had planned no run for it
     NetCord,           // the other side's ball touched the net on its way over
     IntoNet,           // the loser's last ball touched the net and lost the point
@@ -104,7 +104,7 @@ struct Tally {
                 const int mode = int(Number(l, "run_mode"));
                 if (mode <= 1) continue;
                 ++runs[side];
-                spare[side] = Number(l, "ball_time") - Number(l, "run_time");
+                spare[side] = Number(l, "ball_time") - Number(l, "run_time") - Number(l, "reach_time");
                 ballTimeKnown[side] = true;
                 if (spare[side] < 0.0) lateness[side].push_back(-spare[side]);
             }

@@ -1,6 +1,7 @@
 #include "game/players/RunEvent.h"
 
 #include "engine/core/EventLog.h"
+#include "game/players/RunPlanner.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ void RunEvent::Emit(bool ai, int runMode, float runTime, float ballTime) {
         .Str("side", ai ? "AI_PLAYER" : "PLAYER")
         .Int("run_mode", runMode)
         .Num("run_time", runTime)
-        .Num("ball_time", ballTime);
+        .Num("ball_time", ballTime)
+        .Num("reach_time", RunPlanner::TimingOf(runMode).reachHit);
 }
 
 }  // namespace game

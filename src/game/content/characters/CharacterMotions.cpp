@@ -305,26 +305,27 @@ std::vector<CharacterMotions::Key> IdleKeys() {
 }  // namespace
 
 glm::vec3 CharacterMotions::ContactPoint(int stroke, bool opponent) {
-    // Where the ball is when each figure strikes it (medians over autoplayed
-    // matches). The opponent stands closer to its contact points and meets
-    // groundstrokes lower, behind its hips; slices replace groundstrokes and
-    // blocks; the smashes are jumped to.
+    // Where the ball is when each figure strikes it, measured over autoplayed
+    // matches: the point nearest to most of those balls. The opponent meets
+    // groundstrokes lower and further behind its hips (its return of a serve,
+    // taken at 1.4 m, is the exception the poses leave out); volleys are met
+    // anywhere from knee to chest height; the smashes are jumped to.
     struct Row {
         vec3 player, opponent;
     };
     static constexpr Row kRows[C::kStrokeCount] = {
-        {{0.97f, 1.28f, 0.05f}, {1.1f, 1.3f, 0.1f}},       // forehandBlock
-        {{-0.97f, 1.3f, 0.02f}, {-1.1f, 1.3f, 0.1f}},      // backhandBlock
-        {{0.79f, 0.96f, -0.12f}, {1.08f, 0.77f, -0.18f}},  // forehandAfterLand
+        {{0.95f, 1.24f, 0.09f}, {1.02f, 1.3f, 0.f}},       // forehandBlock
+        {{-0.95f, 1.25f, 0.08f}, {-1.02f, 1.3f, 0.f}},     // backhandBlock
+        {{0.79f, 1.f, -0.12f}, {1.06f, 0.79f, -0.18f}},    // forehandAfterLand
         {{0.79f, 1.1f, -0.11f}, {1.08f, 0.83f, -0.19f}},   // forehandDoubleAfterLand
-        {{-1.2f, 0.94f, -0.13f}, {-1.07f, 0.76f, -0.17f}}, // backhandAfterLand
+        {{-1.19f, 0.96f, -0.12f}, {-1.05f, 0.82f, -0.19f}}, // backhandAfterLand
         {{-1.19f, 1.1f, -0.12f}, {-1.08f, 0.82f, -0.19f}}, // backhandDoubleAfterLand
         {{-0.2f, 3.3f, 0.f}, {-0.2f, 3.3f, 0.f}},          // highPressure
         {{0.21f, 1.85f, -0.18f}, {0.21f, 1.85f, -0.18f}},  // highPressureLow
-        {{1.02f, 0.77f, 0.05f}, {1.08f, 0.8f, 0.2f}},      // rightHandVolley
-        {{-0.95f, 0.8f, 0.05f}, {-1.06f, 0.45f, 0.15f}},   // leftHandVolley
-        {{-1.15f, 1.f, -0.1f}, {-1.09f, 0.86f, -0.15f}},   // leftHandBackspin
-        {{0.82f, 1.f, -0.1f}, {1.07f, 0.81f, -0.13f}},     // rightHandBackspin
+        {{1.01f, 0.55f, 0.03f}, {1.06f, 0.5f, 0.12f}},     // rightHandVolley
+        {{-0.96f, 0.58f, 0.05f}, {-1.1f, 0.55f, 0.15f}},   // leftHandVolley
+        {{-1.19f, 1.08f, -0.11f}, {-1.07f, 0.79f, -0.17f}}, // leftHandBackspin
+        {{0.8f, 1.05f, -0.1f}, {1.07f, 0.77f, -0.15f}},    // rightHandBackspin
     };
     if (stroke < 0 || stroke >= C::kStrokeCount) return {0.f, 1.f, 0.f};
     return opponent ? kRows[stroke].opponent : kRows[stroke].player;

@@ -153,7 +153,10 @@ TEST(AWorldTourMatch, LeftByTheRunsEndResumesAtTheSameScore) {
     ASSERT_EQ(first.status, 0) << first.err;
     const std::vector<Score> played = Points(firstEvents);
     ASSERT_GE(played.size(), 2u);
-    ASSERT_GT(played.back().games(), played.front().games()) << "a game is won, so a new match would show";
+    // A game is won (the autoplayer goes on past the panel between games, and
+    // a set won starts the next one at four games all), so a new match would show.
+    const auto sets = [](const Score& s) { return s.playerSets + s.aiSets; };
+    ASSERT_TRUE(played.back().games() > played.front().games() || sets(played.back()) > sets(played.front()));
     {
         SavedDataIn saved(data);
         EXPECT_EQ(game::GameData::readWorldTourSaveState(0), 1);

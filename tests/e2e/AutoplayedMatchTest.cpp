@@ -6,9 +6,12 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "AutoplayMatch.h"
 #include "engine/core/StaticReset.h"
+#include "game/match/GameRule.h"
+#include "game/menus/MenuScene.h"
 
 namespace {
 
@@ -92,6 +95,80 @@ TEST(AutoplayedMatches, SameSeedSameEvents) {
     const AutoplayMatch b = AutoplayMatch::Play(5, 0.7f);
     ASSERT_FALSE(a.lines.empty());
     EXPECT_EQ(a.lines, b.lines);
+}
+
+// In play, the racket head is on the ball when the strokes land: the
+// groundstrokes and slices of each side within a quarter metre for the
+// median stroke, and most rally strokes within 0.45 m (the volleys, met
+// anywhere from knee to chest height, and the opponent's returns of serve are
+// the wider ones).
+TEST(AutoplayedMatches, RacketHeadMeetsTheBallInPlay) {
+    std::vector<double> groundstrokes[2], rally;
+    for (uint32_t seed = 30; seed < 34; ++seed) {
+        const AutoplayMatch m = AutoplayMatch::Play(seed, seed % 2 ? 1.f : 0.7f, seed % 2 == 0);
+        for (const auto& s : m.OfType("stroke")) {
+            if (test::Flag(s, "serve")) continue;
+            const double d = Num(s, "racket_distance");
+            const int mode = static_cast<int>(Num(s, "run_mode"));
+            rally.push_back(d);
+            const bool groundstroke = (mode >= 6 && mode <= 9) || mode == 12 || mode == 13;
+            if (groundstroke) groundstrokes[Str(s, "side") == "AI_PLAYER" ? 1 : 0].push_back(d);
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 1e9 : v[v.size() / 2];
+    };
+    for (int side = 0; side < 2; ++side) {
+        ASSERT_GE(groundstrokes[side].size(), 20u) << side;
+        EXPECT_LE(median(groundstrokes[side]), 0.25) << (side ? "opponent" : "player");
+    }
+    const auto near = std::count_if(rally.begin(), rally.end(), [](double d) { return d <= 0.45; });
+    EXPECT_GE(double(near) / double(rally.size()), 0.8) << near << " of " << rally.size();
+}
+
+// Games each side won, from the set scores of the match end ("2-1").
+std::pair<int, int> FinalGames(const AutoplayMatch& m) {
+    const auto ends = m.OfType("match_end");
+    if (ends.empty()) return {-1, -1};
+    const std::string sets = Str(ends.front(), "sets");
+    const size_t dash = sets.find('-');
+    if (dash == std::string::npos) return {-1, -1};
+    return {std::atoi(sets.substr(0, dash).c_str()), std::atoi(sets.substr(dash + 1).c_str())};
+}
+
+// A three-game quick match goes on through the panel between games (the
+// autoplayer presses its Continue) until a side has won two games; then
+// the autoplayer leaves.
+TEST(AutoplayedMatches, ThreeGameQuickMatchGoesOnBetweenGames) {
+    game::GameRule::quickPlayerSetNumber = 3;
+    const AutoplayMatch m = AutoplayMatch::Play(11, 0.7f);
+    ASSERT_EQ(m.OfType("match_end").size(), 1u);
+    EXPECT_TRUE(m.quit);
+    const auto [player, opponent] = FinalGames(m);
+    EXPECT_EQ(std::max(player, opponent), 2) << player << "-" << opponent;
+    EXPECT_GE(player + opponent, 2);
+}
+
+// A World Tour match is played to its end; the autoplayer then goes on
+// through the screens after the match, back to the World Tour's menus.
+TEST(AutoplayedMatches, WorldTourMatchEndsInTheWorldTourScreens) {
+    game::GameRule::currentGameMode = game::GameRule::WT_1000;
+    game::GameRule::WT1000CurrentMatch = 1;
+    game::GameData::saveWorldTourMode(0);
+    test::MatchEventRecorder events;
+    app::UseDeterministicClock(21);
+    game::RegisterGameContent();
+    game::AutoPlayer::Start(1.f, 21);
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow("hardcourt"));
+    for (int frame = 0; frame < 60 * 60 * 40 && eng::World::Instance().activeScene() != game::MenuScene::kName; ++frame)
+        app::StepFrame(1.f / 60.f);
+    game::AutoPlayer::Stop();
+    EXPECT_EQ(std::count_if(events.lines.begin(), events.lines.end(),
+                            [](const std::string& l) { return Str(l, "type") == "match_end"; }),
+              1);
+    EXPECT_EQ(eng::World::Instance().activeScene(), game::MenuScene::kName);
+    EXPECT_FALSE(eng::Application::quitRequested) << "a World Tour match is left through its screens, not quit";
 }
 
 std::string ReadFile(const std::string& path) {

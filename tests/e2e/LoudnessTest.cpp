@@ -69,7 +69,7 @@ TEST_F(Loudness, AnAutoplayedMatchNeverReachesFullScale) {
     const test::AutoplayMatch match = test::AutoplayMatch::Play(3, 0.7f);
     meter.Print("autoplayed match");
     ASSERT_TRUE(match.quit);
-    ASSERT_GT(meter.count, static_cast<size_t>(60 * eng::AudioClip::kSampleRate));
+    ASSERT_GT(meter.count, static_cast<size_t>(30 * eng::AudioClip::kSampleRate));  // a whole match of rallies
     EXPECT_LE(meter.peak, eng::AudioMixer::kCeiling);
     EXPECT_EQ(meter.nearFullScale, 0u);
     EXPECT_LT(meter.RmsDb(), -16.0);

@@ -14,6 +14,7 @@
 #include "game/match/GlobalDefine.h"
 #include "game/match/HardcourtScene.h"
 #include "game/match/TennisState.h"
+#include "game/players/AutoPlayer.h"
 #include "game/presentation/Trainning_UI.h"
 #include "support/Frames.h"
 
@@ -98,6 +99,27 @@ TEST_F(TrainingCourse, StepsThroughTheServeAndEndsInTheChosenMode) {
     EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
     EXPECT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
     EXPECT_NE(GameState::currentGameState, GameState::GAME_START);
+}
+
+// The built-in player follows the course as a person would: it taps, tosses,
+// flicks up and down as each step's hint asks, and the course ends.
+TEST_F(TrainingCourse, TheAutoplayerFollowsEveryStepToTheEnd) {
+    AutoPlayer::Start(1.f, 3);
+    ASSERT_TRUE(RunUntil([] { return T::instance != nullptr; }, 2.0));
+    std::set<int> seen;
+    const bool ended = RunUntil(
+        [&seen] {
+            seen.insert(T::currentState);
+            return T::instance == nullptr;
+        },
+        120.0);
+    AutoPlayer::Stop();
+    ASSERT_TRUE(ended);
+    for (int step : {T::step4_Serve_HitTennis, T::step5_MoveUp, T::step6_MoveDown, T::step7_Finish})
+        EXPECT_TRUE(seen.count(step)) << step;
+    EXPECT_TRUE(GameData::readHasTranning());
+    EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
+    EXPECT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
 }
 
 }  // namespace

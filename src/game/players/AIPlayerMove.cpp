@@ -18,6 +18,7 @@
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/AIPlayerDifficulty.h"
 #include "game/players/MoverArrival.h"
+#include "game/players/RunEvent.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/players/PlayerMove.h"
 
@@ -54,6 +55,12 @@ void Play(int state) { AIPlayerAnimationController::PlayAIAnimation(static_cast<
 void StopAnimations() { AIPlayerAnimationController::StopAllAIAnimation(); }
 // The opponent's stroke states are numbered one below the player's.
 int OwnState(int playerState) { return playerState - 1; }
+// When the ball, as it flies now, reaches the depth of the run's destination.
+float BallArrival() {
+    const bool afterLand = TS::AIplayerCurrentHitMethod == TS::AIPLAYER_HIT_METHOD_AFTER_LAND;
+    return MoverArrival::Estimate(AIPlayerMove::AIPlayerRunToDestination.z, afterLand,
+                                  GroundCollisionPlane001::CollisionAIPlayerSide, -1.f);
+}
 }  // namespace
 
 BodyMotion AIPlayerMove::Motion() {
@@ -90,6 +97,7 @@ void AIPlayerMove::NewRunToTheBestPlaceToHitTennis(const glm::vec3& startPositio
     });
     AIplayerCurrentRunMode = stroke.mode;
     setRunToDestination(startPosition, stroke.destination);
+    RunEvent::Emit(true, AIplayerCurrentRunMode, allRuntime, BallArrival());
 }
 
 void AIPlayerMove::setRunToDestination(const glm::vec3& srcPostion, glm::vec3 desPosition) {
@@ -201,11 +209,7 @@ void AIPlayerMove::SetPlayerAroundAngle() {
     aroundAngle = 0.f;
 }
 
-void AIPlayerMove::setWaitTimeAndStart() {
-    waitTimeConst = MoverArrival::Estimate(AIPlayerRunToDestination.z,
-                                           TS::AIplayerCurrentHitMethod == TS::AIPLAYER_HIT_METHOD_AFTER_LAND,
-                                           GroundCollisionPlane001::CollisionAIPlayerSide, -1.f);
-}
+void AIPlayerMove::setWaitTimeAndStart() { waitTimeConst = BallArrival(); }
 
 void AIPlayerMove::ConvertToSlice() {
     if (AIplayerHitMethod != TS::HIT_BACKSPIN) return;

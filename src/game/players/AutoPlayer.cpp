@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -12,12 +14,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
+#include "game/match/GameRule.h"
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
 #include "game/match/TennisState.h"
+#include "game/physics/GroundCollisionPlane001.h"
+#include "game/physics/PhysicsCalculate.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/PlayerMove.h"
+#include "game/players/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -93,6 +99,58 @@ void AutoPlayer::Feed(double now) {
     eng::Input::FeedPointerMove(kFinger, at);
 }
 
+bool AutoPlayer::PressScreens(double now) {
+    // The buttons that take a player on, by the panel they are on.
+    struct Press {
+        std::string_view panel, button;
+    };
+    static constexpr Press kGoOn[] = {{"SingleGameOver", "Continue"},
+                                      {"GameFinish", "NextRound"},
+                                      {"GameFinish", "MatchResults"},
+                                      {"AllGameOver", "BackToWorldTour"}};
+    for (const Press& p : kGoOn) {
+        const std::optional<glm::vec2> at = ScreenWidgets::CentreOf(p.panel, p.button);
+        if (!at) continue;
+        // A person reads the panel a moment before pressing on.
+        if (screenSince_ < 0.0) screenSince_ = now;
+        if (now - screenSince_ > 1.0 + 0.3 * std::fabs(plan_) && now - lastScreenAction_ > 1.0) {
+            Tap(now, *at);
+            lastScreenAction_ = now;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::FollowTrainingHints(double now) {
+    if (GameRule::currentGameMode != GameRule::TRANNING || !eng::World::Instance().Find("Trainning_UI"))
+        return false;
+    const glm::vec2 c = Centre();
+    const float reach = Pixels(1.f);
+    const bool frozen = eng::Time::timeScale() == 0.f;
+    enum class Gesture { None, Tap, Up, Down } gesture = Gesture::None;
+    if (ScreenWidgets::Shown("Trainning_UI", "MoveUpServe") || ScreenWidgets::Shown("Trainning_UI", "MoveUpHit"))
+        gesture = Gesture::Up;
+    else if (ScreenWidgets::Shown("Trainning_UI", "MoveDown"))
+        gesture = Gesture::Down;
+    else if (ScreenWidgets::Shown("Trainning_UI", "Touch") ||
+             (frozen && ScreenWidgets::Shown("Trainning_UI", "Words")))
+        gesture = Gesture::Tap;  // the last step asks for a tap in words alone
+    if (gesture == Gesture::None) return false;
+    if (screenSince_ < 0.0) screenSince_ = now;
+    if (now - screenSince_ < 0.6 || now - lastScreenAction_ < 0.8) return true;
+    lastScreenAction_ = now;
+    if (gesture == Gesture::Tap) {
+        Tap(now, c);
+    } else {
+        // A flick of an inch, up from low on the screen or down from high on it.
+        const bool down = gesture == Gesture::Down;
+        const glm::vec2 from{c.x, (down ? 1.5f : 0.4f) * c.y};
+        Swipe(now, from, from + glm::vec2(Noise(0.1f * reach), down ? -reach : reach), 0.15, 0.f, now + 0.3);
+    }
+    return true;
+}
+
 void AutoPlayer::Decide(double now) {
     const int rally = State::currentState;
     if (rally != lastRallyState_) {
@@ -101,25 +159,22 @@ void AutoPlayer::Decide(double now) {
         stateSince_ = now;
         plan_ = Noise(1.f);
     }
-    const float miss = 1.f - skill_;
+    if (PressScreens(now) || FollowTrainingHints(now)) return;
+    screenSince_ = -1.0;
     const glm::vec2 c = Centre();
 
-    // The match is over: leave, as a person would, with the back key.
+    // A quick match is over: leave, as a person would, with the back key (a
+    // World Tour match goes on through its screens).
     const bool frozen = eng::Time::timeScale() == 0.f && GameState::currentGameState == GameState::GAME_NULL;
-    if (frozen && MatchHooks::Get().gameOverMode && MatchHooks::Get().gameOverMode() == GameOverMode::GAME_OVER) {
+    const bool tour = GameRule::currentGameMode == GameRule::WT_1000 || GameRule::currentGameMode == GameRule::GRAND_SLIM;
+    if (frozen && !tour && MatchHooks::Get().gameOverMode &&
+        MatchHooks::Get().gameOverMode() == GameOverMode::GAME_OVER) {
         if (matchOverSince_ < 0.0) matchOverSince_ = now;
         if (now - matchOverSince_ > 0.5) eng::Input::FeedKeyTap(eng::KeyCode::Escape);
         return;
     }
     matchOverSince_ = -1.0;
-    if (frozen) {
-        // Between games: the overlay's continue sits in the middle of the screen.
-        if (now - stateSince_ > 1.0) {
-            Tap(now, c);
-            stateSince_ = now;
-        }
-        return;
-    }
+    if (frozen) return;
     if (GameState::currentGameState == GameState::GAME_WAITING_SERVE) {
         if (now - stateSince_ > 0.4) {
             Tap(now, c);
@@ -129,6 +184,7 @@ void AutoPlayer::Decide(double now) {
     }
     if (!GameLogic::inputEnable || actedThisState_) return;
 
+    const float miss = 1.f - skill_;
     eng::Rigidbody* ball = GameControl::Tennis;
     switch (rally) {
         case State::TENNIS_STATE_PLAYER_HAS_NOT_SERVE:
@@ -151,27 +207,47 @@ void AutoPlayer::Decide(double now) {
         case State::TENNIS_STATE_AIPLAYER_HAS_SERVE: {
             const glm::vec3 D = PlayerMove::PlayerRunToDestination;
             if (!ball || D == glm::vec3(0.f) || ball->velocity.z <= 0.f) break;
-            // The best release is with the ball 3.5 to 4.5 m short of the contact.
-            const float releaseZ = D.z + 0.3f - 4.f + (0.4f + 3.f * miss) * plan_;
-            const float toRelease = (releaseZ - ball->position().z) / ball->velocity.z;
-            if (toRelease > 0.3f) break;
-            const bool topspin = std::uniform_real_distribution<float>(0.f, 1.f)(rng_) < 0.3f * skill_;
-            const float length = topspin ? 1.6f : 0.8f;
-            const double duration = topspin ? 0.08 : 0.2;
-            // Aim away from the opponent (a swipe to the right sends the ball to -x); a
-            // sharper player aims wider, a clumsy one scatters.
-            const float opponentX = GameLogic::AIplayer ? GameLogic::AIplayer->transform.position().x : 0.f;
-            const float away = opponentX > TennisSpace::middleMiddle.x ? 1.f : -1.f;
-            const float aim = away * 0.9f * skill_ + Noise(0.1f + 0.4f * miss);
-            const glm::vec2 from{c.x + Noise(Pixels(0.2f)), 0.2f * c.y};
-            const glm::vec2 to = from + glm::vec2(Pixels(aim), Pixels(length));
-            Swipe(now, from, to, duration, releaseZ, now + 1.5);
-            actedThisState_ = true;
+            StrikeComingBall(now, D);
             break;
         }
         default:
             break;
     }
+}
+
+void AutoPlayer::StrikeComingBall(double now, const glm::vec3& D) {
+    const eng::Rigidbody& ball = *GameControl::Tennis;
+    const float miss = 1.f - skill_;
+    // The best release is with the ball 3.5 to 4.5 m short of the contact.
+    const float releaseZ = D.z + 0.3f - 4.f + (0.5f + 4.f * miss) * plan_;
+    const float toRelease = (releaseZ - ball.position().z) / ball.velocity.z;
+    if (toRelease > 0.3f) return;
+    // The stroke a person picks: a ball that lands deep is driven with
+    // topspin, the more often the surer the hand, else flat, now and then
+    // sliced (a swipe down); a short ball in the service box is pushed flat or
+    // chipped. A swipe of about an inch and a half sends the ball deep.
+    // Lengths and speeds spread.
+    const glm::vec3 bounce = GroundCollisionPlane001::CollisionPlayerSide
+                                 ? GroundCollisionPlane001::collisionPoint
+                                 : PhysicsCalculate::PredictTennisLandPosition(ball.position(), ball.velocity);
+    const float pick = std::uniform_real_distribution<float>(0.f, 1.f)(rng_);
+    enum class Kind { Flat, Topspin, Slice };
+    Kind kind = pick < 0.08f ? Kind::Slice : pick < 1.5f * skill_ - 0.65f ? Kind::Topspin : Kind::Flat;
+    if (bounce.z < TennisSpace::middleSecondBottom.z) kind = pick < 0.3f ? Kind::Slice : Kind::Flat;
+    const bool fast = kind == Kind::Topspin;
+    const float length = std::max(0.4f, (fast ? 1.6f : 1.4f) + Noise(0.2f));
+    const double duration = std::max(0.04, (fast ? 0.08 : 0.22) + static_cast<double>(Noise(fast ? 0.01f : 0.04f)));
+    // Aim away from the opponent (a swipe to the right sends the ball to -x); a
+    // sharper player aims wider, a clumsy one scatters.
+    const float opponentX = GameLogic::AIplayer ? GameLogic::AIplayer->transform.position().x : 0.f;
+    const float away = opponentX > TennisSpace::middleMiddle.x ? 1.f : -1.f;
+    const float aim = away * 0.9f * skill_ + Noise(0.1f + 0.4f * miss);
+    const glm::vec2 c = Centre();
+    const bool down = kind == Kind::Slice;
+    const glm::vec2 from{c.x + Noise(Pixels(0.2f)), (down ? 1.2f : 0.2f) * c.y};
+    const glm::vec2 to = from + glm::vec2(Pixels(aim), Pixels(down ? -length : length));
+    Swipe(now, from, to, duration, releaseZ, now + 1.5);
+    actedThisState_ = true;
 }
 
 static const bool kRegistered = eng::RegisterStaticReset(&AutoPlayer::ResetStatics);

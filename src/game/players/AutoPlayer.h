@@ -10,7 +10,10 @@ namespace game {
 // A built-in player for the human side, for headless runs and tests. It
 // watches the match as a person watches the screen and acts only as a finger
 // would: taps and swipes fed to the input layer, with a duration, released
-// early or late by its skill. When the match is over it presses the back key.
+// early or late by its skill, flat, topspin or slice as a person mixes them.
+// It presses the buttons a player must press to go on (between games and
+// sets, the training course's steps, the World Tour's screens after a match);
+// when a quick match is over it leaves with the back key.
 class AutoPlayer : public eng::EngineSystem {
 public:
     // skill 0 (clumsy) to 1 (sharp); seed drives its own hand, not the game's draws.
@@ -35,6 +38,10 @@ private:
     };
 
     void Decide(double now);
+    // The screens that wait for the player: true when one is up.
+    bool PressScreens(double now);
+    bool FollowTrainingHints(double now);
+    void StrikeComingBall(double now, const glm::vec3& destination);
     void Feed(double now);
     void Tap(double now, glm::vec2 at);
     void Swipe(double now, glm::vec2 from, glm::vec2 to, double duration, float releaseAtZ, double latest);
@@ -50,6 +57,8 @@ private:
     double stateSince_ = 0.0;
     float plan_ = 0.f;  // this state's slip of the hand, drawn once: N(0, 1)
     double matchOverSince_ = -1.0;
+    double screenSince_ = -1.0;  // since a screen that waits for the player came up
+    double lastScreenAction_ = -1.0;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/MoverArrival.h"
+#include "game/players/RunEvent.h"
 #include "game/players/Player.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/players/PlayerAnimationController.h"
@@ -52,6 +53,12 @@ PlayerMove* PlayerMove::instance = nullptr;
 namespace {
 void Play(int state) { PlayerAnimationController::PlayPlayerAnimation(static_cast<Anim::PlayerAnimationState>(state)); }
 void StopAnimations() { PlayerAnimationController::StopAllPlayerAnimation(); }
+// When the ball, as it flies now, reaches the depth of the run's destination.
+float BallArrival() {
+    const bool afterLand = TS::playerCurrentHitMethod == TS::PLAYER_HIT_METHOD_AFTER_LAND;
+    return MoverArrival::Estimate(PlayerMove::PlayerRunToDestination.z, afterLand,
+                                  GroundCollisionPlane001::CollisionPlayerSide, 1.f);
+}
 }  // namespace
 
 BodyMotion PlayerMove::Motion() {
@@ -100,6 +107,7 @@ void PlayerMove::NewRunToTheBestPlaceToHitTennis(const glm::vec3& startPosition,
             playerCurrentRunMode = PLAYER_MODE_RIGHT_HAND_BACKSPIN;
     }
     setRunToDestination(startPosition, stroke.destination);
+    RunEvent::Emit(false, playerCurrentRunMode, allRuntime, BallArrival());
 }
 
 void PlayerMove::setRunToDestination(const glm::vec3& srcPostion, glm::vec3 desPosition) {
@@ -209,11 +217,7 @@ void PlayerMove::SetPlayerAroundAngle() {
     aroundAngle = 0.f;
 }
 
-void PlayerMove::setWaitTimeAndStart() {
-    waitTimeConst = MoverArrival::Estimate(PlayerRunToDestination.z,
-                                           TS::playerCurrentHitMethod == TS::PLAYER_HIT_METHOD_AFTER_LAND,
-                                           GroundCollisionPlane001::CollisionPlayerSide, 1.f);
-}
+void PlayerMove::setWaitTimeAndStart() { waitTimeConst = BallArrival(); }
 
 void PlayerMove::ConvertToSlice() {
     const int finger = GameLogic::currentFingerState;

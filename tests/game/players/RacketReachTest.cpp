@@ -1,9 +1,9 @@
 // At the moment the stroke timing puts the ball on the racket, the racket head
-// of every figure is where the movement code and the planners put the ball.
+// of every figure is where the ball is when that figure strikes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "game/content/characters/CharacterClips.h"
 #include "game/content/characters/CharacterModel.h"
-#include "game/physics/TennisSpace.h"
+#include "game/content/characters/CharacterMotions.h"
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/store/Store.h"
@@ -23,55 +23,11 @@ using C = CharacterClips;
 using PAC = PlayerAnimationControl;
 using AIC = AIPlayerAnimationControl;
 
-// The racket's strings reach about 0.15 m around the head's centre; a ball
-// within this of the centre is on the strings or its frame.
-constexpr float kReach = 0.3f;
-
-// The contact offsets (ball relative to the feet, world axes) the movers plan
-// with: the player faces -z, the opponent +z.
-struct Offsets {
-    glm::vec3 highPressureHigh, highPressureLow, backhandHighBlock, backhandLowAfterLand, forehandHighBlock,
-        forehandLowAfterLand, lefthandVolley, rightVolley;
-};
-constexpr Offsets kPlayerOffsets{{0.2f, 3.3f, 0.f},  {-0.2f, 2.6f, 0.f}, {1.f, 1.5f, 0.f},  {1.2f, 1.3f, 0.f},
-                                 {-1.f, 1.6f, 0.f},  {-0.8f, 1.3f, 0.f}, {1.f, 1.3f, 0.f},  {-1.05f, 1.3f, 0.f}};
-constexpr Offsets kAIOffsets{{-0.2f, 3.3f, 0.f}, {0.2f, 2.6f, 0.f},  {-1.2f, 1.5f, 0.f}, {-1.1f, 1.3f, 0.f},
-                             {1.1f, 1.6f, 0.f},  {1.1f, 1.3f, 0.f},  {-1.15f, 1.3f, 0.f}, {1.1f, 1.3f, 0.f}};
-
-// Where the ball can be when a stroke meets it: at the offset the movers
-// planned the run with, or beside the body at the height the stroke planners
-// take the ball at (after the bounce on every surface, volleys, blocks).
-// Slices replace blocks and groundstrokes.
-std::vector<glm::vec3> BallsFor(int stroke, const Offsets& o) {
-    const TennisSpace::hitTennisHigh& h = TennisSpace::game_hit_fail_high;
-    auto atHeights = [](glm::vec3 offset, std::initializer_list<float> heights) {
-        std::vector<glm::vec3> out{offset};
-        for (float y : heights) out.push_back({offset.x, y, offset.z});
-        return out;
-    };
-    auto join = [](std::vector<glm::vec3> a, const std::vector<glm::vec3>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const std::initializer_list<float> afterLand = {1.1f, 1.2f};  // hard and meadow, red
-    switch (stroke) {
-        case C::forehandBlock: return atHeights(o.forehandHighBlock, {h.bestBlockHigh});
-        case C::backhandBlock: return atHeights(o.backhandHighBlock, {h.bestBlockHigh});
-        case C::forehandAfterLand:
-        case C::forehandDoubleAfterLand: return atHeights(o.forehandLowAfterLand, afterLand);
-        case C::backhandAfterLand:
-        case C::backhandDoubleAfterLand: return atHeights(o.backhandLowAfterLand, afterLand);
-        case C::highPressure: return {o.highPressureHigh};
-        case C::highPressureLow: return {o.highPressureLow};
-        case C::rightHandVolley: return atHeights(o.rightVolley, {h.volleyBestHitHigh});
-        case C::leftHandVolley: return atHeights(o.lefthandVolley, {h.volleyBestHitHigh});
-        case C::leftHandBackspin:
-            return join(atHeights(o.backhandLowAfterLand, afterLand), atHeights(o.backhandHighBlock, {h.bestBlockHigh}));
-        case C::rightHandBackspin:
-            return join(atHeights(o.forehandLowAfterLand, afterLand), atHeights(o.forehandHighBlock, {h.bestBlockHigh}));
-    }
-    return {};
-}
+// The racket's strings reach about 0.15 m around the head's centre.
+constexpr float kReach = 0.15f;
+// A stroke lands up to two frames before its clip's contact frame (the
+// routines that start the clips and the strokes run on whole frames).
+constexpr float kLateClip = 2.f / 60.f;
 
 struct Figure {
     std::string_view path;
@@ -110,26 +66,24 @@ protected:
         return CharacterModel::RacketHead(*root_)->position();
     }
 
-    // An offset in world axes, seen from the unturned figure (which faces +z).
-    glm::vec3 InBodySpace(const glm::vec3& world) const {
-        return figure_.opponent ? world : glm::vec3(-world.x, world.y, -world.z);
-    }
-
     Figure figure_{};
     eng::GameObject* root_ = nullptr;
     eng::Animator* anim_ = nullptr;
 };
 
-TEST_P(RacketReach, RacketHeadMeetsThePlannedContactOfEveryStroke) {
+// Where each figure meets the ball (medians of where the ball really is when
+// the strokes land in autoplayed matches): the racket head is there at the
+// contact moment of the stroke timing, and already in the frames before it.
+TEST_P(RacketReach, RacketHeadIsOnTheBallFromJustBeforeTheContactFrame) {
     const int stroke = std::get<1>(GetParam());
-    const Offsets& offsets = figure_.opponent ? kAIOffsets : kPlayerOffsets;
-    for (const glm::vec3& offset : BallsFor(stroke, offsets)) {
+    const glm::vec3 ball = CharacterMotions::ContactPoint(stroke, figure_.opponent);
+    const float contact = PAC::strokeTiming[stroke].ReachHitTime;
+    for (float early : {0.f, kLateClip}) {
         Play(PAC::HitStateOf(stroke));
-        const glm::vec3 racket = RacketAfter(PAC::strokeTiming[stroke].ReachHitTime);
-        const glm::vec3 ball = InBodySpace(offset);
+        const glm::vec3 racket = RacketAfter(std::max(contact - early, 0.f));
         EXPECT_LT(glm::distance(racket, ball), kReach)
-            << figure_.path << " stroke " << stroke << ": racket (" << racket.x << ", " << racket.y << ", "
-            << racket.z << ") ball (" << ball.x << ", " << ball.y << ", " << ball.z << ")";
+            << figure_.path << " stroke " << stroke << ", " << early << " s early: racket (" << racket.x << ", "
+            << racket.y << ", " << racket.z << ") ball (" << ball.x << ", " << ball.y << ", " << ball.z << ")";
     }
 }
 

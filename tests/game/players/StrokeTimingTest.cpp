@@ -65,6 +65,10 @@ TEST_P(StrokeRow, FollowsFromTheClipLengthsSpeedAndRatio) {
     EXPECT_NEAR(t.ReachHitTime + t.AfterHitTime, t.SumTime, 1e-6f);
     // The ready pose has begun before the hit clip takes over.
     EXPECT_GT(t.ToReadyTime, t.ReachHitTime);
+    // The striker waits out the after-hit time before it runs back; the
+    // quickest returns come back in about 0.9 s, so a long wait would leave
+    // it standing where it struck.
+    EXPECT_LE(t.AfterHitTime, 0.55f);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStrokes, StrokeRow, testing::Range(0, int(C::kStrokeCount)));

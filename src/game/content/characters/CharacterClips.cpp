@@ -87,7 +87,8 @@ std::string_view CharacterClips::NameOf(int index, bool male) {
     return kClips[index].name.empty() ? IdleState(male) : kClips[index].name;
 }
 
-std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const CharacterSkeleton& skeleton) {
+std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const CharacterSkeleton& skeleton,
+                                                                        bool opponent) {
     auto controller = std::make_shared<eng::AnimatorController>();
     controller->rootJoint = std::string(CS::kNames[CS::Root]);
     const CharacterPoseSolver solver(skeleton);
@@ -100,7 +101,7 @@ std::shared_ptr<eng::AnimatorController> CharacterClips::BuildController(const C
             continue;
         }
         auto clip = BuildClip(solver, skeleton.scale(), NameOf(i, skeleton.male()), kClips[i],
-                              CharacterMotions::KeysOf(i));
+                              CharacterMotions::KeysOf(i, opponent));
         if (isIdle) idle = clip;
         controller->AddClip(clip);
         controller->AddState(clip->name, i);

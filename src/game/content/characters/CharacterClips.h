@@ -50,13 +50,18 @@ public:
         float ratio;  // share of the hit clip's playing time before the contact
     };
 
+    // A stroke's hit clip is as long as makes its after-hit time (the part
+    // played after the contact, which the striker waits out before its
+    // run back) about 0.45 s at the stroke's speed: a longer one leaves the
+    // striker standing while the other side returns the ball. The smashes
+    // and the right-hand volley are that short already.
     static constexpr std::array<Clip, kClipCount> kClips = {{
         {"LeftMove", 0.6f, eng::WrapMode::Loop},
         {"WinScores", 1.3f, eng::WrapMode::ClampForever},  // as long as "Bounce": the bounce times the catch by it
-        {"ForehandLowAfterLand_DoubleHand@hit", 1.1f, eng::WrapMode::ClampForever},
-        {"BackhandBackspin@hit", 1.0f, eng::WrapMode::ClampForever},
+        {"ForehandLowAfterLand_DoubleHand@hit", 0.594f, eng::WrapMode::ClampForever},
+        {"BackhandBackspin@hit", 0.661f, eng::WrapMode::ClampForever},
         {"RightMove", 0.6f, eng::WrapMode::Loop},
-        {"ForehandBackspin@hit", 1.0f, eng::WrapMode::ClampForever},
+        {"ForehandBackspin@hit", 0.54f, eng::WrapMode::ClampForever},
         {"ForehandBackspin@ready", 0.7f, eng::WrapMode::ClampForever},
         {"BackhandHighBlock@ready", 0.6f, eng::WrapMode::ClampForever},
         {"ForehandHighBlock@ready", 0.6f, eng::WrapMode::ClampForever},
@@ -67,17 +72,17 @@ public:
         {"ForehandLowAfterLand@ready", 0.8f, eng::WrapMode::ClampForever},
         {"", 2.0f, eng::WrapMode::Loop},
         {"HighPressure_high@ready", 1.0f, eng::WrapMode::ClampForever},
-        {"BackhandHighBlock@hit", 0.9f, eng::WrapMode::ClampForever},
-        {"LefthandVolley@hit", 0.8f, eng::WrapMode::ClampForever},
+        {"BackhandHighBlock@hit", 0.642f, eng::WrapMode::ClampForever},
+        {"LefthandVolley@hit", 0.623f, eng::WrapMode::ClampForever},
         {"LefthandVolley@ready", 0.5f, eng::WrapMode::ClampForever},
         {"HighPressure_low@ready", 0.8f, eng::WrapMode::ClampForever},
         {"runBack", 0.8f, eng::WrapMode::Loop},
-        {"ForehandHighBlock@hit", 0.9f, eng::WrapMode::ClampForever},
-        {"BackhandLowAfterLand@hit", 1.0f, eng::WrapMode::ClampForever},
+        {"ForehandHighBlock@hit", 0.805f, eng::WrapMode::ClampForever},
+        {"BackhandLowAfterLand@hit", 0.535f, eng::WrapMode::ClampForever},
         {"RighthandVolley@hit", 0.8f, eng::WrapMode::ClampForever},
         {"BackhandBackspin@ready", 0.7f, eng::WrapMode::ClampForever},
-        {"BackhandLowAfterLand_DoubleHand@hit", 1.1f, eng::WrapMode::ClampForever},
-        {"ForehandLowAfterLand@hit", 1.0f, eng::WrapMode::ClampForever},
+        {"BackhandLowAfterLand_DoubleHand@hit", 0.685f, eng::WrapMode::ClampForever},
+        {"ForehandLowAfterLand@hit", 0.389f, eng::WrapMode::ClampForever},
         {"Win", 1.5f, eng::WrapMode::ClampForever},
         {"serveIdle", 1.0f, eng::WrapMode::ClampForever},
         {"HighPressure_low@hit", 1.0f, eng::WrapMode::ClampForever},
@@ -132,8 +137,8 @@ public:
     static std::string_view IdleState(bool male) { return male ? "WaitMan" : "idle"; }
     static std::string_view NameOf(int index, bool male);
 
-    // Every clip keyed for this figure, and its animator states.
-    static std::shared_ptr<eng::AnimatorController> BuildController(const CharacterSkeleton& skeleton);
+    // Every clip keyed for this figure (the player's or the opponent's), and its animator states.
+    static std::shared_ptr<eng::AnimatorController> BuildController(const CharacterSkeleton& skeleton, bool opponent);
 
     CharacterClips() = delete;
 };

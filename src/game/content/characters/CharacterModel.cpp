@@ -263,7 +263,7 @@ void CharacterModel::Build(eng::GameObject& root, bool male, bool opponent) {
     BuildPart(root, *skin, rest, neck, opponent);
     AddInHandBall(*joints[CS::BallInHand], opponent);
 
-    root.AddComponent<eng::Animator>(CharacterClips::BuildController(skeleton));
+    root.AddComponent<eng::Animator>(CharacterClips::BuildController(skeleton, opponent));
     if (opponent)
         root.AddComponent<AIPlayerAnimationControl>();
     else

@@ -144,28 +144,48 @@ const StrokeShape* ShapeForClip(int clip, bool& isHit) {
     return nullptr;
 }
 
-std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit) {
+// How long (seconds of playing time) before its contact frame a stroke's
+// racket is already on the ball, and holds there: the stroke lands up to a
+// few frames before the clip's contact frame, a volley or a low smash, struck
+// as soon as the ball is in reach, much earlier.
+float LeadOf(int stroke) {
+    switch (stroke) {
+        case C::rightHandVolley: return 0.3f;
+        case C::highPressureLow: return 0.21f;
+        case C::forehandBlock:
+        case C::backhandBlock:
+        case C::leftHandVolley: return 0.07f;
+        default: return 0.05f;
+    }
+}
+
+std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit, bool opponent) {
     CharacterPose back = s.overhead ? Trophy() : Behind(s.back, s.backYaw, 45.f);
     if (s.overhead) back.racket = s.back;
     if (s.twoHanded) back = TwoHanded(back);
-    if (!hit) return {{0.f, Ready()}, {0.7f, back}, {1.f, back}};
+    // The take-back is made while waiting for the ball, so the hit clip
+    // holds only the swing.
+    if (!hit) return {{0.f, Ready()}, {0.55f, back}, {1.f, back}};
 
     const C::StrokeSpec& row = C::kStrokes[s.stroke];
-    const vec3 at = CharacterMotions::ContactPoint(s.stroke);
+    const vec3 at = CharacterMotions::ContactPoint(s.stroke, opponent);
     CharacterPose contact = s.overhead ? Overhead(at) : Contact(at, s.contactYaw, s.twoHanded);
     contact.torso.y = s.overhead ? 0.f : s.contactYaw;
     CharacterPose follow = Finish(s.follow, s.followYaw);
     if (s.twoHanded) follow = TwoHanded(follow);
     if (s.overhead) follow.leftHand = {-0.2f, 0.9f, 0.3f};
-    // The racket is on the ball from the opponent's contact moment to the player's.
-    const float playerStart = C::StartOf(row.hitClip, false);
-    const float aiStart = C::StartOf(row.hitClip, true);
-    const float first = std::min(playerStart, aiStart);
-    const float from = first + row.ratio;
-    const float to = std::max(playerStart, aiStart) + row.ratio;
-    std::vector<CharacterMotions::Key> keys = {{0.f, back}, {first, back}, {from, contact}};
-    if (to > from) keys.push_back({to, contact});
-    keys.push_back({std::min(to + 0.15f, 0.9f), follow});
+    // Fractions of the clip: where this figure starts the clip, its contact
+    // frame, and a second of playing time.
+    const float start = C::StartOf(row.hitClip, opponent);
+    const float contactAt = start + row.ratio;
+    const float second = row.speed / C::kClips[row.hitClip].length;
+    const float reached = std::max(start, contactAt - LeadOf(s.stroke) * second);
+    const float held = contactAt + 0.02f * second;
+    std::vector<CharacterMotions::Key> keys = {{0.f, back}};
+    if (reached > start) keys.push_back({start, back});
+    keys.push_back({reached, contact});
+    keys.push_back({held, contact});
+    keys.push_back({std::min(held + 0.2f * second, 0.5f * (held + 1.f)), follow});
     keys.push_back({1.f, Ready()});
     return keys;
 }
@@ -284,28 +304,31 @@ std::vector<CharacterMotions::Key> IdleKeys() {
 
 }  // namespace
 
-glm::vec3 CharacterMotions::ContactPoint(int stroke) {
-    // Each between the offset the movers run with (1.3 m high beside the body
-    // for groundstrokes and volleys, 1.5 to 1.6 m for blocks) and the height
-    // the planners meet the ball at (1.1 to 1.2 m after the bounce, 0.82 m
-    // for a volley, 1.41 m for a block).
-    switch (stroke) {
-        case C::forehandBlock: return {1.05f, 1.5f, 0.f};
-        case C::backhandBlock: return {-1.1f, 1.48f, 0.f};
-        case C::forehandAfterLand:
-        case C::forehandDoubleAfterLand: return {0.95f, 1.15f, 0.f};
-        case C::backhandAfterLand:
-        case C::backhandDoubleAfterLand: return {-1.15f, 1.15f, 0.f};
-        // The smashes are jumped to: the ball is met at the offset itself.
-        case C::highPressure: return {-0.2f, 3.3f, 0.f};
-        case C::highPressureLow: return {0.2f, 2.6f, 0.f};
-        case C::rightHandVolley: return {1.075f, 1.06f, 0.f};
-        case C::leftHandVolley: return {-1.075f, 1.06f, 0.f};
-        // Slices replace groundstrokes and blocks.
-        case C::leftHandBackspin: return {-1.1f, 1.28f, 0.f};
-        case C::rightHandBackspin: return {0.95f, 1.35f, 0.f};
-        default: return {0.f, 1.3f, 0.f};
-    }
+glm::vec3 CharacterMotions::ContactPoint(int stroke, bool opponent) {
+    // Where the ball is when each figure strikes it, measured over autoplayed
+    // matches: the point nearest to most of those balls. The opponent meets
+    // groundstrokes lower and further behind its hips (its return of a serve,
+    // taken at 1.4 m, is the exception the poses leave out); volleys are met
+    // anywhere from knee to chest height; the smashes are jumped to.
+    struct Row {
+        vec3 player, opponent;
+    };
+    static constexpr Row kRows[C::kStrokeCount] = {
+        {{0.95f, 1.24f, 0.09f}, {1.02f, 1.3f, 0.f}},       // forehandBlock
+        {{-0.95f, 1.25f, 0.08f}, {-1.02f, 1.3f, 0.f}},     // backhandBlock
+        {{0.79f, 1.f, -0.12f}, {1.06f, 0.79f, -0.18f}},    // forehandAfterLand
+        {{0.79f, 1.1f, -0.11f}, {1.08f, 0.83f, -0.19f}},   // forehandDoubleAfterLand
+        {{-1.19f, 0.96f, -0.12f}, {-1.05f, 0.82f, -0.19f}}, // backhandAfterLand
+        {{-1.19f, 1.1f, -0.12f}, {-1.08f, 0.82f, -0.19f}}, // backhandDoubleAfterLand
+        {{-0.2f, 3.3f, 0.f}, {-0.2f, 3.3f, 0.f}},          // highPressure
+        {{0.21f, 1.85f, -0.18f}, {0.21f, 1.85f, -0.18f}},  // highPressureLow
+        {{1.01f, 0.55f, 0.03f}, {1.06f, 0.5f, 0.12f}},     // rightHandVolley
+        {{-0.96f, 0.58f, 0.05f}, {-1.1f, 0.55f, 0.15f}},   // leftHandVolley
+        {{-1.19f, 1.08f, -0.11f}, {-1.07f, 0.79f, -0.17f}}, // leftHandBackspin
+        {{0.8f, 1.05f, -0.1f}, {1.07f, 0.77f, -0.15f}},    // rightHandBackspin
+    };
+    if (stroke < 0 || stroke >= C::kStrokeCount) return {0.f, 1.f, 0.f};
+    return opponent ? kRows[stroke].opponent : kRows[stroke].player;
 }
 
 std::vector<CharacterMotions::Key> CharacterMotions::WalkKeys() {
@@ -331,9 +354,9 @@ std::vector<CharacterMotions::Key> CharacterMotions::WalkKeys() {
     return Cycle(1.f, {a, b, c, d});
 }
 
-std::vector<CharacterMotions::Key> CharacterMotions::KeysOf(int clip) {
+std::vector<CharacterMotions::Key> CharacterMotions::KeysOf(int clip, bool opponent) {
     bool isHit = false;
-    if (const StrokeShape* shape = ShapeForClip(clip, isHit)) return StrokeKeys(*shape, isHit);
+    if (const StrokeShape* shape = ShapeForClip(clip, isHit)) return StrokeKeys(*shape, isHit, opponent);
     switch (clip) {
         case C::LeftMove: return SideStepKeys(-1.f);
         case C::RightMove: return SideStepKeys(1.f);

@@ -6,8 +6,10 @@
 namespace game {
 
 // The authored motion of every clip: key poses at fractions of the clip's
-// length. Stroke clips put the racket on the contact point that the movement
-// code plans for that stroke, at the moment the stroke timing implies.
+// length. Stroke clips put the racket where the ball is when the figure
+// strikes it, from a little before the moment the stroke timing implies.
+// The player's and the opponent's figures have clips of the same lengths
+// but their own contact poses.
 class CharacterMotions {
 public:
     struct Key {
@@ -15,14 +17,13 @@ public:
         CharacterPose pose;
     };
 
-    static std::vector<Key> KeysOf(int clipIndex);
+    static std::vector<Key> KeysOf(int clipIndex, bool opponent);
     // The relaxed walk of the store's preview (no position of the table).
     static std::vector<Key> WalkKeys();
 
-    // Where the ball is met, relative to the feet in body space, by stroke:
-    // between the player's and the opponent's planned contact offsets and
-    // the heights the stroke planners take the ball at.
-    static glm::vec3 ContactPoint(int stroke);
+    // Where the ball is met, relative to the feet in body space (the figure
+    // faces +z, its forehand on +x), by stroke and side.
+    static glm::vec3 ContactPoint(int stroke, bool opponent);
     // The serve is met this high straight above the feet.
     static constexpr float kServeContactHeight = 2.8f;
 

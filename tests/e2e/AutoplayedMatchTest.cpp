@@ -73,6 +73,50 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayedMatch,
                                          MatchCase{23, 0.2f, false}, MatchCase{42, 1.f, true}),
                          [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
+// The first-serve figures at the match end are those of the serves played:
+// a serve struck after no fault in its point is a first serve, and it went in
+// unless its first bounce is called a fault.
+TEST(AutoplayedMatches, FirstServeFiguresAreTheServesPlayed) {
+    int faultsSeen = 0;
+    for (const MatchCase c : {MatchCase{1, 0.7f, false}, MatchCase{18, 0.7f, true}, MatchCase{19, 0.7f, true}}) {
+        SCOPED_TRACE(c.seed);
+        eng::World::Instance().Clear();
+        eng::ResetAllStatics();
+        const AutoplayMatch m = AutoplayMatch::Play(c.seed, c.skill, c.opponentServes);
+        int played[2] = {0, 0}, in[2] = {0, 0};  // [player, opponent]
+        int faults = 0, firstServer = -1;         // faults in this point; who struck an unjudged first serve
+        for (const auto& l : m.lines) {
+            const std::string type = Str(l, "type");
+            if (type == "stroke" && test::Flag(l, "serve")) {
+                const int side = Str(l, "side") == "PLAYER" ? 0 : 1;
+                if (faults == 0) {
+                    ++played[side];
+                    ++in[side];
+                    firstServer = side;
+                }
+            } else if (type == "line_call" && Str(l, "call").rfind("net", 0) != 0) {
+                // The serve's first bounce judges it; a net touch does not.
+                const std::string call = Str(l, "call");
+                const bool fault = call == "fault" || call == "double_fault";
+                if (fault && firstServer >= 0) --in[firstServer];
+                if (fault) ++faults, ++faultsSeen;
+                firstServer = -1;
+            } else if (type == "point") {
+                faults = 0;
+                firstServer = -1;
+            }
+        }
+        const auto end = m.OfType("match_end");
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_GT(played[0] + played[1], 0);
+        EXPECT_EQ(Num(end[0], "player_first_serves"), played[0]);
+        EXPECT_EQ(Num(end[0], "player_first_serves_in"), in[0]);
+        EXPECT_EQ(Num(end[0], "ai_first_serves"), played[1]);
+        EXPECT_EQ(Num(end[0], "ai_first_serves_in"), in[1]);
+    }
+    EXPECT_GT(faultsSeen, 0) << "the seeds no longer play a fault: pick others";
+}
+
 // Over a handful of matches both sides win points and both sides serve.
 TEST(AutoplayedMatches, BothSidesWinPoints) {
     int playerWon = 0, aiWon = 0, aiServes = 0;

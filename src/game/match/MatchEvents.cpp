@@ -73,6 +73,10 @@ void MatchEvents::MatchEnd() {
     auto line = eng::EventLog::Emit("match_end");
     line.Str("winner", SideName(GameRule::lastWinner));
     AddScore(line, true);
+    line.Int("player_first_serves", GameInning::firstServeSum_player)
+        .Int("player_first_serves_in", GameInning::firstServeSuccess_player)
+        .Int("ai_first_serves", GameInning::firstServeSum_AI)
+        .Int("ai_first_serves_in", GameInning::firstServeSuccess_AI);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ struct MatchEvents {
     static void RallyState(int from, int to);
     // `notice` is the BreakPointNotice shown after the point, or -1.
     static void Point(int loser, int notice);
+    // The final score and both sides' first serves played and in.
     static void MatchEnd();
 
     MatchEvents() = delete;

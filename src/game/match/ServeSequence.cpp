@@ -142,9 +142,8 @@ eng::Routine ServeSequence::Player_startThrowTennis(GameLogic& logic, float time
 eng::Routine ServeSequence::Player_startHitTennis(GameLogic& logic, float deltatime) {
     GameLogic::touchBegin = GameLogic::touchEnd = false;
     PlayerAnimationController::PlayPlayerAnimation(PA::PLAYER_ANIMATION_FROM_THROWTENNIS_TO_BEGINHIT);
-    // Counted at the strike; a fault takes them back.
-    GameInning::firstServeSum_player += 1;
-    GameInning::firstServeSuccess_player += 1;
+    // Counted at the strike; a fault takes it back.
+    GameInning::CountServeStruck(GameRule::PLAYER, GameRule::currentServeFailNum);
     GameLogic::bestHitTime = 1.f;
     State::SetPlayerServeState(State::SERVE_STATE_NULL);
     if (PA::jumpTime > 0.f) co_await eng::Wait{PA::jumpTime};
@@ -210,8 +209,7 @@ eng::Routine ServeSequence::AI_startThrowTennis(GameLogic& logic, float time) {
 }
 
 eng::Routine ServeSequence::AI_startHitTennis(GameLogic& logic, float time, float deltatime) {
-    GameInning::firstServeSum_AI += 1;
-    GameInning::firstServeSuccess_AI += 1;
+    GameInning::CountServeStruck(GameRule::AI_PLAYER, GameRule::currentServeFailNum);
     if (time > 0.f) co_await eng::Wait{time};
     eng::Rigidbody* ball = GameControl::Tennis;
     if (!ball) co_return;

@@ -104,6 +104,7 @@ void InstallSequences(MatchHooks& hooks) {
     };
     hooks.playerStrokeTrigger = &R::PlayerStrokeTrigger;
     hooks.aiStrokeTrigger = &R::AIStrokeTrigger;
+    hooks.ballIsPastPlayer = &R::BallIsPastPlayer;
 }
 
 }  // namespace

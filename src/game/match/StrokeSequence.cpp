@@ -90,6 +90,12 @@ void StrokeSequence::AIStrokeTrigger(GameLogic& logic) {
     logic.StartRoutine(AI_DoHitTennisToPlayer(logic, eng::Time::fixedDeltaTime()));
 }
 
+bool StrokeSequence::BallIsPastPlayer() {
+    if (!GameControl::Tennis) return false;
+    const float z = GameControl::Tennis->position().z;
+    return z > TennisSpace::middleMiddle.z && z > PlayerMove::PlayerRunToDestination.z + GameLogic::hitLength;
+}
+
 eng::Routine StrokeSequence::Player_JustGiveTheTennisForceLetItFly(GameLogic& logic, float deltaTime) {
     GameLogic::finger_para.SetFingerPara(GameLogic::touchStartPosition, GameLogic::touchMovedPosition,
                                          GameLogic::fingerTouchTime);

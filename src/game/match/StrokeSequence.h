@@ -22,6 +22,9 @@ public:
     // The hit windows, tested every frame by the rally dispatch.
     static void PlayerStrokeTrigger(GameLogic& logic);
     static void AIStrokeTrigger(GameLogic& logic);
+    // The ball is past the net on the player's half and beyond the player's
+    // hit window: the stroke can no longer come.
+    static bool BallIsPastPlayer();
 
     static eng::Routine Player_JustGiveTheTennisForceLetItFly(GameLogic& logic, float deltaTime);
     static void Player_ServeAndHitTennisDoTheSameThing(GameLogic& logic, float deltatime, bool IsHit);

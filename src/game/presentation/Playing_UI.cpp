@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -228,6 +229,9 @@ void Playing_UI::ShowHitOccasion() {
         Enable(picked, true);
         ClearAlpha(picked);
         PlayAnimation(animation);
+        eng::EventLog::Emit("hit_notice").Str("notice", hit_occasion == LATE   ? "LATE"
+                                                        : hit_occasion == GOOD ? "GOOD"
+                                                                               : "EARLY");
     }
     StartRoutine("StopHitOccasion", StopHitOccasion(HitOccasionTime()));
 }

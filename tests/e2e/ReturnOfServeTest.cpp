@@ -52,6 +52,15 @@ protected:
         for (const auto& s : events.OfType("stroke")) n += MatchEventRecorder::Str(s, "side") == "PLAYER";
         return n;
     }
+    // Whether the player struck the ball before any LATE notice.
+    bool StruckBeforeLate() const {
+        for (const auto& l : events.lines) {
+            const std::string type = MatchEventRecorder::Str(l, "type");
+            if (type == "stroke" && MatchEventRecorder::Str(l, "side") == "PLAYER") return true;
+            if (type == "hit_notice" && MatchEventRecorder::Str(l, "notice") == "LATE") return false;
+        }
+        return false;
+    }
     bool RallyChanged(const char* from, const char* to) const {
         for (const auto& l : events.OfType("rally_state"))
             if (MatchEventRecorder::Str(l, "from") == from && MatchEventRecorder::Str(l, "to") == to) return true;
@@ -74,6 +83,14 @@ TEST_F(ReturnOfServe, UntouchedServeIsLateOnce) {
     EXPECT_EQ(Notices("LATE"), 1);
     EXPECT_EQ(PlayerStrokes(), 0);
     EXPECT_EQ(MatchEventRecorder::Str(events.OfType("point")[0], "loser"), "PLAYER");
+}
+
+// A tap made while the opponent tosses arms the return: the player strikes
+// the serve when it reaches the hit window.
+TEST_F(ReturnOfServe, TapDuringTheTossArmsTheReturn) {
+    PlayFirstPoint([] { return TennisState::currentState == TennisState::TENNIS_STATE_AIPLAYER_IS_SERVING; });
+    EXPECT_TRUE(RallyChanged("TENNIS_STATE_AIPLAYER_HAS_SERVE", "TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE"));
+    EXPECT_TRUE(StruckBeforeLate());
 }
 
 }  // namespace

@@ -50,9 +50,10 @@ void GameLogic::RebaseTouchForIncomingBall() {
     touchStartPosition = held ? touchMovedPosition : glm::vec3(0.f);
     touchMovedPosition = touchStartPosition;
     fingerTouchTime = 0.f;
-    touchBegin = held && touchBegin;
-    touchEnd = false;
-    if (!held) currentFingerState = FINGER_STATE_NULL;
+    if (held)
+        touchEnd = false;
+    else
+        currentFingerState = FINGER_STATE_NULL;
 }
 
 void GameLogic::StopRallyRoutines() {

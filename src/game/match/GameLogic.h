@@ -57,7 +57,8 @@ public:
 
     // The ball is now flying to the player: a touch still held is re-based to
     // where the finger is, so only its movement from here shapes the stroke;
-    // a touch already over is dropped.
+    // a touch already over keeps its flags (a tap during the opponent's toss
+    // arms the return) but not its path.
     static void RebaseTouchForIncomingBall();
     // Stops every routine of the rally component (the serve and stroke sequences).
     static void StopRallyRoutines();

@@ -172,20 +172,22 @@ TEST_F(TouchReading, HeldTouchIsRebasedAtTheHandOver) {
     EXPECT_EQ(GameLogic::finger_para.direction, glm::vec3(10, 100, 0));
 }
 
-TEST_F(TouchReading, FinishedTouchIsDroppedAtTheHandOver) {
+// A tap already over when the ball is handed over keeps its flags, so it
+// arms the return of the serve, but its path is gone.
+TEST_F(TouchReading, FinishedTouchArmsTheReturnAtTheHandOver) {
     Down({100, 100});
     Move({150, 300});
     Up({150, 300});
     GameControl::SetTennisIsRunningToPlayer();
-    EXPECT_FALSE(GameLogic::touchBegin);
-    EXPECT_FALSE(GameLogic::touchEnd);
+    EXPECT_TRUE(GameLogic::touchBegin);
+    EXPECT_TRUE(GameLogic::touchEnd);
     EXPECT_EQ(GameLogic::currentFingerState, GameLogic::FINGER_STATE_NULL);
     EXPECT_EQ(GameLogic::touchStartPosition, glm::vec3(0.f));
     EXPECT_EQ(GameLogic::touchMovedPosition, glm::vec3(0.f));
-    // Nothing is left to arm the stroke when the opponent's serve comes in.
     TennisState::SetCurrentState(TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE);
     test::RunFrames(1);
-    EXPECT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE);
+    EXPECT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE);
+    EXPECT_FALSE(GameLogic::touchBegin || GameLogic::touchEnd);
 }
 
 TEST(HandOver, PlayerHitWindowDependsOnTheShot) {

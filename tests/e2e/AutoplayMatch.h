@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct AutoplayMatch {
     bool finite = true;              // every body and ball position a number
     int frames = 0;
 
+    // `eachFrame` runs after every frame with the events seen so far.
     static AutoplayMatch Play(uint32_t seed, float skill, bool opponentServesFirst = false,
-                              int maxFrames = 60 * 60 * 20) {
+                              int maxFrames = 60 * 60 * 20,
+                              const std::function<void(const std::vector<std::string>&)>& eachFrame = {}) {
         AutoplayMatch m;
         MatchEventRecorder events;
         eng::Application::quitRequested = false;
@@ -48,6 +51,7 @@ struct AutoplayMatch {
         for (; m.frames < maxFrames && !eng::Application::quitRequested; ++m.frames) {
             app::StepFrame(1.f / 60.f);
             m.Watch();
+            if (eachFrame) eachFrame(events.lines);
         }
         m.quit = eng::Application::quitRequested;
         eng::Application::quitRequested = false;

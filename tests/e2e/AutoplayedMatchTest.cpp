@@ -10,8 +10,11 @@
 
 #include "AutoplayMatch.h"
 #include "engine/core/StaticReset.h"
+#include "engine/render/Material.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/match/GameRule.h"
 #include "game/menus/MenuScene.h"
+#include "game/physics/TennisScript.h"
 
 namespace {
 
@@ -115,6 +118,31 @@ TEST(AutoplayedMatches, FirstServeFiguresAreTheServesPlayed) {
         EXPECT_EQ(Num(end[0], "ai_first_serves_in"), in[1]);
     }
     EXPECT_GT(faultsSeen, 0) << "the seeds no longer play a fault: pick others";
+}
+
+// Every shot leaves the trail look it earned: the fast one behind a fast
+// (for the player, well-timed) shot, the slow one behind any other.
+TEST(AutoplayedMatches, TrailLookFollowsTheShot) {
+    int fast = 0, slow = 0;
+    size_t seen = 0;
+    bool looksDiffer = false;
+    const AutoplayMatch m = AutoplayMatch::Play(3, 0.9f, true, 60 * 60 * 20, [&](const std::vector<std::string>& lines) {
+        const eng::TrailRenderer* trail = game::TennisScript::tr;
+        const game::GameLogic* logic = game::GameLogic::instance;
+        for (; seen < lines.size(); ++seen) {
+            const std::string& l = lines[seen];
+            if (Str(l, "type") != "stroke" || Num(l, "speed") == 0.0) continue;
+            ASSERT_TRUE(trail && logic && logic->highSpeedMaterial && logic->lowSpeedMaterial);
+            looksDiffer = logic->highSpeedMaterial->color != logic->lowSpeedMaterial->color;
+            const bool wantFast = test::Flag(l, "fast_trail");
+            EXPECT_EQ(trail->material, wantFast ? logic->highSpeedMaterial : logic->lowSpeedMaterial) << l;
+            (wantFast ? fast : slow) += 1;
+        }
+    });
+    ASSERT_EQ(m.OfType("match_end").size(), 1u);
+    EXPECT_GT(fast, 0);
+    EXPECT_GT(slow, 0);
+    EXPECT_TRUE(looksDiffer);
 }
 
 // Over a handful of matches both sides win points and both sides serve.

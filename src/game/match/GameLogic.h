@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
 namespace eng {
 class GameObject;
+class Material;
 class Transform;
 }  // namespace eng
 
@@ -63,6 +65,9 @@ public:
     // Stops every routine of the rally component (the serve and stroke sequences).
     static void StopRallyRoutines();
 
+    // The ball trail's looks behind an ordinary and a fast shot, set in the scene.
+    std::shared_ptr<eng::Material> lowSpeedMaterial;
+    std::shared_ptr<eng::Material> highSpeedMaterial;
     glm::vec3 Player_serveUpVelocity{0.f, 5.f, 0.f};
     glm::vec3 AI_serveUpVelocity{0.5f, 5.5f, 0.f};
 

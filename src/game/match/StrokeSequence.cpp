@@ -305,7 +305,12 @@ bool StrokeSequence::SetTennisTrailRenderer(const glm::vec3& tennisVelocity, boo
     if (!isHit && std::fabs(tennisVelocity.z) > 1.f && Playing_UI::uiPlayingInstance)
         Playing_UI::uiPlayingInstance->ShowTennisSpeed();
     if (TS::tr && TS::trTime > 0.f) TS::tr->time = TS::trTime;
-    return HighSpeedTrail(tennisVelocity, isHit, isAI);
+    const bool fast = HighSpeedTrail(tennisVelocity, isHit, isAI);
+    if (TS::tr && GameLogic::instance) {
+        const auto& look = fast ? GameLogic::instance->highSpeedMaterial : GameLogic::instance->lowSpeedMaterial;
+        if (look) TS::tr->material = look;
+    }
+    return fast;
 }
 
 }  // namespace game

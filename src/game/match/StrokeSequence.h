@@ -35,8 +35,8 @@ public:
     static eng::Routine Player_WaitFinishHitAnimation(glm::vec3 AIBestHitPlace);
     static eng::Routine AI_WaitFinishHitAnimation(glm::vec3 playerBestHitPosition);
 
-    // Speed of the launch in km/h and the trail it earns; returns whether the
-    // trail is the high-speed one.
+    // Speed of the launch in km/h and the trail's look it earns, the fast or
+    // the slow one; returns whether it is the fast one.
     static bool SetTennisTrailRenderer(const glm::vec3& tennisVelocity, bool isHit, bool isAI);
     static bool HighSpeedTrail(const glm::vec3& tennisVelocity, bool isHit, bool isAI);
 

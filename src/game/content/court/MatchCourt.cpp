@@ -12,8 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/content/court/BallTrailLooks.h"
 #include "game/data/GameData.h"
 #include "game/match/GameControl.h"
+#include "game/match/GameLogic.h"
 #include "game/match/GameRule.h"
 #include "game/physics/CourtSurface.h"
 #include "game/physics/GroundCollisionPlane001.h"
@@ -40,6 +42,7 @@ void MatchCourt::Install() {
     TennisScript::RegisterHooks();
     GroundCollisionPlane001::RegisterHooks();
     NetPlane::RegisterHandOver();
+    BallTrailLooks::Register();
 }
 
 void MatchCourt::EquipBall(eng::GameObject& ball) {
@@ -78,7 +81,10 @@ eng::GameObject* MatchCourt::LoadCourt(std::string_view model, int kind, int col
 }
 
 void MatchCourt::LoadResources(const GameControl& control) {
-    if (eng::GameObject* ball = eng::FindWithTag("Tennis")) EquipBall(*ball);
+    if (eng::GameObject* ball = eng::FindWithTag("Tennis")) {
+        EquipBall(*ball);
+        if (GameLogic::instance) BallTrailLooks::Bind(*GameLogic::instance, *ball->GetComponent<eng::TrailRenderer>());
+    }
     const int tour = GameData::readWorldTourMode();
     const bool known = tour >= 0 && tour < static_cast<int>(GameRule::WorldTourGroud.size());
     const int kind = known ? GameRule::WorldTourGroud[static_cast<size_t>(tour)] : 0;

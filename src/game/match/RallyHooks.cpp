@@ -39,12 +39,7 @@ void InstallOpponentModel(MatchHooks& hooks) {
             TennisSpace::playerCurrentStandPosition = TennisSpace::PLAYER_STAND_BOTTOM_USE_AFTER_LAND;
             TennisSpace::AIplayerCurrentStandPosition = TennisSpace::AIPLAYER_STAND_BOTTOM_USE_AFTER_LAND;
         };
-    // The player's running speed takes the same once-per-match adds.
-    hooks.changeDifficultyForPhone = [] {
-        const bool done = D::hasInit;
-        D::ChangeTheDifficultyDepandOnPhone();
-        if (!done) PlayerMove::ApplyRunSpeed(D::runspeedAdd, D::playerAddSpeed);
-    };
+    hooks.changeDifficultyForPhone = [] { D::ChangeTheDifficultyDepandOnPhone(); };
 }
 
 void InstallMovers(MatchHooks& hooks) {

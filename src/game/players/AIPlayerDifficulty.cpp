@@ -17,6 +17,7 @@
 #include "game/players/AIPlayerInfo.h"
 #include "game/players/AIPlayerMove.h"
 #include "game/players/Player.h"
+#include "game/players/PlayerMove.h"
 
 namespace game {
 namespace {
@@ -360,6 +361,7 @@ void AIPlayerDifficulty::ChangeTheDifficultyDepandOnPhone() {
     backspinServeFingerLengthAdd = a.backspinServeFinger;
 
     runSpeed += runspeedAdd;
+    PlayerMove::ApplyRunSpeed(runspeedAdd, playerAddSpeed);
     // More racket force flattens the net correction.
     TennisHitForce::subAngleNet = std::max(TennisHitForce::subAngleNetSrc - 0.5f * playerAddForce, 0.f);
     GameLogic::hitLength += hitTennisLengthAdd;

@@ -186,7 +186,8 @@ public:
     static void InitAICapacity();
     // The same for an explicit opponent, sex and ranking place.
     static void InitAICapacity(int opponent, bool boy, int rankingPlace);
-    // Once per match (until hasInit is cleared): screen-class and equipment adjustments.
+    // Once per match (until hasInit is cleared): screen-class and equipment
+    // adjustments, the running speeds of both players included.
     static void ChangeTheDifficultyDepandOnPhone();
 
     // Per point: refill the decks.

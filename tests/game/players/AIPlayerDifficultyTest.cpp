@@ -19,6 +19,7 @@
 #include "game/players/AIPlayerInfo.h"
 #include "game/players/AIPlayerMove.h"
 #include "game/players/Player.h"
+#include "game/players/PlayerMove.h"
 
 namespace game {
 namespace {
@@ -381,16 +382,21 @@ TEST_F(AIPlayerDifficultyTest, RacketForceFlattensTheNetCorrection) {
 TEST_P(ScreenAdjustments, OncePerMatch) {
     GlobalDefine::currentScreenArea = GetParam().area;
     D::runSpeed = 4.5f;
+    D::playerAddSpeed = 0.3f;  // the equipment's speed bonus
     float hitLength = GameLogic::hitLength;
     D::ChangeTheDifficultyDepandOnPhone();
     EXPECT_FLOAT_EQ(D::runSpeed, 4.5f + GetParam().runAdd);
+    // Both players run with the screen class's add; the player also with the bonus.
+    EXPECT_FLOAT_EQ(PlayerMove::runSpeed, PlayerMove::srcRunSpeed + GetParam().runAdd + 0.3f);
+    EXPECT_FLOAT_EQ(PlayerMove::runBackSpeed, PlayerMove::runSpeed);
     EXPECT_FLOAT_EQ(D::serveSpeedAddForAI, GetParam().serveSpeed);
     EXPECT_FLOAT_EQ(ShotInputs::serveSpeedAddForAI, GetParam().serveSpeed);
     EXPECT_FLOAT_EQ(ShotInputs::zhengPaiFingerLengthAdd, GetParam().flatFinger);
     EXPECT_TRUE(D::hasInit);
-    float after = D::runSpeed;
+    float after = D::runSpeed, playerAfter = PlayerMove::runSpeed;
     D::ChangeTheDifficultyDepandOnPhone();
     EXPECT_FLOAT_EQ(D::runSpeed, after);
+    EXPECT_FLOAT_EQ(PlayerMove::runSpeed, playerAfter);
     EXPECT_FLOAT_EQ(GameLogic::hitLength,
                     hitLength + (GetParam().area == GlobalDefine::smallThan800 ? 0.5f : 0.f));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/content/GameContent.h"
 #include "game/data/GameData.h"
@@ -65,6 +66,16 @@ protected:
         eng::GameObject* o = screen.FindChild(path);
         return o ? o->GetComponent<eng::UiButton>() : nullptr;
     }
+    // The rectangle an object's picture covers, in pixels.
+    static eng::Rect ScreenRect(eng::GameObject& o) { return o.GetComponent<eng::UiImage>()->ScreenRect(); }
+    // A finger's tap at a point, through the real input.
+    static void Tap(glm::vec2 at) {
+        eng::Input::FeedPointerDown(eng::Input::kMousePointer, at);
+        test::RunFrames(1);
+        eng::Input::FeedPointerUp(eng::Input::kMousePointer, at);
+        test::RunFrames(2);
+    }
+    static glm::vec2 Centre(const eng::Rect& r) { return {r.x + r.width / 2.f, r.y + r.height / 2.f}; }
 };
 
 TEST_F(PresentationMatch, HudShowsTheMatchAndTheCameraFollowsThePlayer) {
@@ -141,7 +152,7 @@ TEST_F(PresentationMatch, RetiringFromAQuickMatchLeavesForTheQuickPlayScreen) {
     Playing_UI::uiPlayingInstance->OnClick_Pause();
     GameOver_UI& over = *GameOver_UI::instance;
     Button(over.uiGamePause->gameObject(), "Withdraw")->Click();
-    Button(over.uiWithdraw->gameObject(), "Yes")->Click();
+    Button(over.uiWithdraw->gameObject(), "Dialog/Yes")->Click();
     ASSERT_TRUE(over.uiQuickPlayOver->gameObject().activeInHierarchy());
     EXPECT_EQ(GameRule::lastWinner, GameRule::AI_PLAYER);
     Button(over.uiQuickPlayOver->gameObject(), "Next")->Click();
@@ -153,6 +164,35 @@ TEST_F(PresentationMatch, RetiringFromAQuickMatchLeavesForTheQuickPlayScreen) {
     test::RunFrames(3);
     EXPECT_NE(eng::World::Instance().activeScene(), HardcourtScene::kName);
     EXPECT_EQ(GameOver_UI::instance, nullptr);
+}
+
+// While the retire dialog is up, nothing behind it takes a touch: not the
+// ends of the pause panel's buttons that stick out beside it.
+TEST_F(PresentationMatch, RetireDialogIsModal) {
+    GameData::saveSound(1);
+    Load();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    Playing_UI::uiPlayingInstance->OnClick_Pause();
+    GameOver_UI& over = *GameOver_UI::instance;
+    eng::GameObject& pause = over.uiGamePause->gameObject();
+    Tap(Centre(ScreenRect(*pause.FindChild("Withdraw"))));
+    ASSERT_TRUE(over.uiWithdraw->gameObject().activeInHierarchy());
+    const eng::Rect dialog = ScreenRect(*over.uiWithdraw->gameObject().FindChild("Dialog"));
+    for (const char* name : {"Continue", "Withdraw", "VoiceOn"}) {
+        SCOPED_TRACE(name);
+        const eng::Rect button = ScreenRect(*pause.FindChild(name));
+        ASSERT_GT(button.xMax(), dialog.xMax()) << "the button sticks out on the right";
+        Tap({(dialog.xMax() + button.xMax()) / 2.f, button.y + button.height / 2.f});
+        EXPECT_TRUE(over.uiWithdraw->gameObject().activeInHierarchy());
+        EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+        EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+        EXPECT_TRUE(GameData::readSound());
+    }
+    // The dialog's own buttons still answer; once it is gone the panel does again.
+    Tap(Centre(ScreenRect(*over.uiWithdraw->gameObject().FindChild("Dialog/No"))));
+    EXPECT_FALSE(over.uiWithdraw->gameObject().activeInHierarchy());
+    Tap(Centre(ScreenRect(*pause.FindChild("Continue"))));
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_RUNNING);
 }
 
 TEST_F(PresentationMatch, WonQuickMatchPaysAndShowsTheResult) {

@@ -125,8 +125,12 @@ void GameOverLayout::Build(eng::GameObject& root) {
     auto* allOver = all->AddComponent<AllGameOver>();
     eng::GameObject* quick = PanelObject(&root, "QuickPlayGameOver", kRightSide, kPanelSize, "Quick match");
     auto* quickOver = quick->AddComponent<QuickPlayGameOver>();
-    eng::GameObject* dialog = PanelObject(&root, "Withdraw", {0.f, 0.f}, {460.f, 260.f}, "Retire");
-    auto* withdraw = dialog->AddComponent<Withdraw>();
+    // The retire dialog is modal: a shade over the whole screen takes every
+    // touch that misses the dialog, so nothing behind it can be pressed.
+    eng::GameObject* shade = &K::Panel(&root, "Withdraw", {kCentre, {0.f, 0.f}, {2400.f, 1200.f}},
+                                       {0.f, 0.f, 0.f, 0.35f}, false)->gameObject();
+    auto* withdraw = shade->AddComponent<Withdraw>();
+    eng::GameObject* dialog = PanelObject(shade, "Dialog", {0.f, 0.f}, {460.f, 260.f}, "Retire");
 
     over->uiSingleGameOver = singleOver;
     over->uiGamePause = paused;

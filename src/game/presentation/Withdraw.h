@@ -13,9 +13,9 @@ class GamePause;
 class QuickPlayGameOver;
 class SingleGameOver;
 
-// The retire dialog: confirming ends a tournament run (points of the rounds
-// left counted, the prize of the round reached paid) or loses a quick match;
-// declining returns to whoever opened it.
+// The retire dialog, modal over the whole screen: confirming ends a
+// tournament run (points of the rounds left counted, the prize of the round
+// reached paid) or loses a quick match; declining returns to whoever opened it.
 class Withdraw : public eng::Component {
 public:
     enum WithdrawCall : int { SINGLE_GAME_OVER = 0, GAME_PAUSE = 1, GAME_ESCAPE = 2 };

@@ -5,6 +5,7 @@
 
 #include "support/Frames.h"
 #include "MatchEventRecorder.h"
+#include "app/GameRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         eng::Screen::width = 800;
         eng::Screen::height = 480;
+        app::UseDeterministicClock(kSeed);
         RegisterGameContent();
         GameRule::currentGameMode = GameRule::QUICK_PLAYER;
         GameData::saveFirstServePlayer(-1);
@@ -46,7 +48,10 @@ protected:
         }
         ASSERT_TRUE(tapped);
         ASSERT_EQ(events.OfType("point").size(), 1u);
+        for (const auto& l : events.OfType("line_call"))
+            ASSERT_NE(MatchEventRecorder::Str(l, "call"), "fault") << "the seed's first serve must go in";
     }
+    static constexpr uint32_t kSeed = 3;
     int PlayerStrokes() const {
         int n = 0;
         for (const auto& s : events.OfType("stroke")) n += MatchEventRecorder::Str(s, "side") == "PLAYER";

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +20,7 @@
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/HardcourtScene.h"
+#include "game/match/TennisState.h"
 #include "game/menus/UI_Control.h"
 #include "game/players/AIPlayerInfo.h"
 #include "game/presentation/GameOver_UI.h"
@@ -29,6 +31,7 @@
 #include "game/presentation/SingleGameOver.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/Withdraw.h"
+#include "game/store/UI_buyCoin.h"
 
 namespace game {
 namespace {
@@ -227,6 +230,41 @@ TEST_F(PresentationMatch, PausedTournamentMatchStaysSavedAfterPlayGoesOn) {
     EXPECT_EQ(GameData::readWorldTourSaveState(0), 1);
     EXPECT_EQ(GameData::readWorldTourSaveScoresAI(0), 1);
     EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(0), 1);
+}
+
+// Saving a tournament match from the pause panel without the coins opens the
+// coin screen; closing it comes back to the pause panel, and play goes on
+// with the point that was being played.
+TEST_F(PresentationMatch, CoinScreenFromThePauseReturnsToItWithThePointKept) {
+    GameRule::currentGameMode = GameRule::WT_1000;
+    GameData::saveWorldTourMode(0);
+    GameData::savePlayerSumCoin(GameRule::saveCostCoin - 1);
+    Load();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    test::RunSeconds(0.5);
+    Playing_UI::uiPlayingInstance->OnClick_Pause();
+    GameOver_UI& over = *GameOver_UI::instance;
+    const int rally = TennisState::currentState;
+    const glm::vec3 ball = GameControl::Tennis->position();
+    Button(over.uiGamePause->gameObject(), "SaveAndQuit")->Click();
+    test::RunFrames(1);
+    ASSERT_NE(UI_buyCoin::instance, nullptr);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), GameRule::saveCostCoin - 1);
+    // The pause panel's buttons cannot be pressed through the coin screen.
+    const eng::Rect proceed = ScreenRect(*over.uiGamePause->gameObject().FindChild("Continue"));
+    Tap({proceed.xMax() - 10.f, proceed.y + proceed.height / 2.f});  // clear of the coin packs
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+    eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+    test::RunFrames(3);
+    EXPECT_EQ(UI_buyCoin::instance, nullptr);
+    EXPECT_TRUE(over.uiGamePause->gameObject().activeInHierarchy());
+    EXPECT_FALSE(over.uiSingleGameOver->gameObject().activeInHierarchy());
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+    Button(over.uiGamePause->gameObject(), "Continue")->Click();
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_RUNNING);
+    EXPECT_EQ(TennisState::currentState, rally);
+    EXPECT_EQ(GameControl::Tennis->position(), ball);
 }
 
 TEST_F(PresentationMatch, TrainingHasNoHud) {

@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
+#include "game/presentation/GameOver_UI.h"
 #include "game/presentation/PresentationLinks.h"
 
 namespace game {
@@ -23,7 +24,9 @@ bool TourSaveCost::Pay() {
         GameData::savePlayerSumCoin(coins - GameRule::saveCostCoin);
         return true;
     }
-    MatchHooks::Ask(PresentationLinks::Get().showBuyCoin, false);
+    // The overlay's buttons must not be pressed through the coin screen.
+    if (MatchHooks::Ask(PresentationLinks::Get().showBuyCoin, false) && GameOver_UI::instance)
+        GameOver_UI::instance->gameObject().SetActive(false);
     return false;
 }
 

@@ -148,7 +148,10 @@ void UI_buyCoin::Hide() {
             if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->hide();
             break;
         case UI_ONE_SET_OVER:
-            if (UI_Playing_Controller::instance) GameOver_UI::currentGameOverMode = GameOver_UI::SINGLE_GAME_OVER;
+            // Back to the panel that sent the player here: the pause panel
+            // keeps the point being played; otherwise the set-over panel.
+            if (UI_Playing_Controller::instance && GameOver_UI::currentGameOverMode != GameOver_UI::GAME_PAUSE)
+                GameOver_UI::currentGameOverMode = GameOver_UI::SINGLE_GAME_OVER;
             if (UI_SetBuyCoin_Creator::instance) UI_SetBuyCoin_Creator::instance->hide();
             break;
         default: break;

@@ -108,6 +108,7 @@ TEST_F(PresentationMatch, GameWonOpensTheSetOverPanelAndContinueServesAgain) {
     GameOver_UI& over = *GameOver_UI::instance;
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
     EXPECT_TRUE(over.uiSingleGameOver->gameObject().activeInHierarchy());
+    EXPECT_EQ(over.uiSingleGameOver->title->text, "Game won");  // the match goes on
     EXPECT_FALSE(Playing_UI::uiPlayingInstance->playerScores->gameObject().activeInHierarchy());
     eng::UiButton* proceed = Button(over.uiSingleGameOver->gameObject(), "Continue");
     ASSERT_NE(proceed, nullptr);

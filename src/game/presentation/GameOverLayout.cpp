@@ -115,8 +115,10 @@ void GameOverLayout::Build(eng::GameObject& root) {
     over->uiSamePart = BuildStatistics(&root);
     over->theSamePart = &over->uiSamePart->gameObject();
 
-    eng::GameObject* single = PanelObject(&root, "SingleGameOver", kRightSide, kPanelSize, "Game over");
+    // Titled when it opens, for the game or set just played.
+    eng::GameObject* single = PanelObject(&root, "SingleGameOver", kRightSide, kPanelSize, "");
     auto* singleOver = single->AddComponent<SingleGameOver>();
+    singleOver->title = single->FindChild("Title")->GetComponent<eng::UiText>();
     eng::GameObject* pause = PanelObject(&root, "GamePause", kRightSide, kPanelSize, "Paused");
     auto* paused = pause->AddComponent<GamePause>();
     eng::GameObject* finish = PanelObject(&root, "GameFinish", kRightSide, kPanelSize, "Match over");

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiText.h"
+#include "game/match/GameInning.h"
+#include "game/match/GameRule.h"
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
 #include "game/menus/UI_Control.h"
@@ -15,8 +18,23 @@
 
 namespace game {
 
+namespace {
+
+// What the point just played ended: a game or a set, won or lost.
+const char* Title() {
+    const bool won = GameRule::fail_Player == GameRule::AI_PLAYER;
+    // A set has just ended when both sides are back at the games a set starts from.
+    const int start = GameRule::SetStartGames();
+    const bool setOver = GameInning::PlayerWinSmallInningNum == start && GameInning::AIPlayerWinSmallInningNum == start;
+    if (setOver) return won ? "Set won" : "Set lost";
+    return won ? "Game won" : "Game lost";
+}
+
+}  // namespace
+
 void SingleGameOver::Show() {
     gameObject().SetActiveRecursively(true);
+    if (title) title->text = Title();
     voice.Sync();
     TourSaveCost::ShowButtonForMode(objectSaveAndQuit);
     eng::Resources::UnloadUnusedAssets();

@@ -4,6 +4,7 @@
 
 namespace eng {
 class GameObject;
+class UiText;
 }
 
 namespace game {
@@ -12,11 +13,13 @@ class GameOver_UI;
 class TheSamePart;
 class Withdraw;
 
-// The panel after each game that does not end the match: continue, save and
-// quit (tournaments, for 3000 coins), retire, and the sound switch.
+// The panel after each game that does not end the match: titled with the
+// game or set just won or lost; continue, save and quit (tournaments, for
+// 3000 coins), retire, and the sound switch.
 class SingleGameOver : public eng::Component {
 public:
     VoiceSwitch voice;
+    eng::UiText* title = nullptr;
     eng::GameObject* objectSaveAndQuit = nullptr;
     eng::GameObject* objectContinue = nullptr;
     eng::GameObject* objectWithdraw = nullptr;

@@ -102,6 +102,40 @@ TEST_F(Overlay, SoundSwitchStoresTheSetting) {
     EXPECT_TRUE(GameData::readSound());
 }
 
+struct TitleCase {
+    const char* name;
+    int mode;
+    bool startAtFourAll;
+    int loser;  // of the point just played
+    int playerGames, aiGames;
+    const char* title;
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
+class SetOverTitle : public Overlay, public testing::WithParamInterface<TitleCase> {};
+
+// The panel between games says what the point just played ended.
+TEST_P(SetOverTitle, NamesTheGameOrSetJustPlayed) {
+    const TitleCase& c = GetParam();
+    GameRule::currentGameMode = c.mode;
+    GameData::saveNumberOfGames(c.startAtFourAll ? 1 : -1);
+    GameRule::fail_Player = c.loser;
+    GameInning::PlayerWinSmallInningNum = c.playerGames;
+    GameInning::AIPlayerWinSmallInningNum = c.aiGames;
+    GameOver_UI& over = Open(GameOver_UI::SINGLE_GAME_OVER);
+    ASSERT_NE(over.uiSingleGameOver->title, nullptr);
+    EXPECT_EQ(over.uiSingleGameOver->title->text, c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, SetOverTitle,
+    testing::Values(TitleCase{"GameWon", GameRule::QUICK_PLAYER, false, GameRule::AI_PLAYER, 1, 0, "Game won"},
+                    TitleCase{"GameLost", GameRule::WT_1000, false, GameRule::PLAYER, 2, 3, "Game lost"},
+                    TitleCase{"SetWon", GameRule::WT_1000, false, GameRule::AI_PLAYER, 0, 0, "Set won"},
+                    TitleCase{"SetLostFromFourAll", GameRule::GRAND_SLIM, true, GameRule::PLAYER, 4, 4, "Set lost"},
+                    TitleCase{"GameWonFromFourAll", GameRule::GRAND_SLIM, true, GameRule::AI_PLAYER, 5, 4, "Game won"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SaveCase {
     const char* name;
     int coins;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -95,6 +96,76 @@ TEST_F(PresentationMatch, HudShowsTheMatchAndTheCameraFollowsThePlayer) {
     // Every serve starts from the high pose.
     EXPECT_EQ(MainCamera::main_carema_state, MainCamera::CAMERA_STATE_START_FOLLOW_PLAYER);
     EXPECT_NEAR(eng::World::Instance().FindWithTag("MainCamera")->transform.position().x, 0.5462f, 1e-3f);
+}
+
+bool InOpening() {
+    const int s = GameState::currentGameState;
+    return s == GameState::GAME_START || s == GameState::GAME_NULL || s == GameState::GAME_WAITING_SERVE;
+}
+
+// Whether a point is seen near the middle of the view.
+bool Central(const eng::Camera& camera, const glm::vec3& world) {
+    const glm::vec3 s = camera.WorldToScreenPoint(world);
+    const float w = float(camera.pixelWidth()), h = float(camera.pixelHeight());
+    return s.z > 0.f && s.x > 0.2f * w && s.x < 0.8f * w && s.y > 0.2f * h && s.y < 0.8f * h;
+}
+
+// The match opens on a camera move: the whole court first, then each player
+// seen close, and it settles on the serve view before the first serve.
+TEST_F(PresentationMatch, OpeningCameraMovePresentsTheCourtAndThePlayers) {
+    Load();
+    eng::GameObject* view = eng::World::Instance().FindWithTag("MainCamera");
+    ASSERT_NE(view, nullptr);
+    const eng::Camera& camera = *view->GetComponent<eng::Camera>();
+    const MainCamera& rig = *view->GetComponent<MainCamera>();
+    test::RunFrames(1);
+    for (float x : {-4.f, 5.f})
+        for (float z : {1.96f, 25.63f}) {
+            const glm::vec3 corner = camera.WorldToScreenPoint({x, 0.f, z});
+            EXPECT_TRUE(corner.z > 0.f && corner.x >= 0.f && corner.x <= camera.pixelWidth() && corner.y >= 0.f &&
+                        corner.y <= camera.pixelHeight())
+                << "court corner " << x << ", " << z << " out of the first view";
+        }
+    ASSERT_NE(GameControl::objectPlayer, nullptr);
+    bool playerSeen = false, opponentSeen = false;
+    glm::vec3 last = view->transform.position();
+    int stillFrames = 0;
+    while (InOpening() && eng::Time::time() < 10.0) {
+        test::RunFrames(1);
+        const glm::vec3 here = view->transform.position();
+        if (eng::Time::time() < 3.5) stillFrames += here == last;
+        last = here;
+        for (const auto& [body, seen] : {std::pair{GameControl::objectPlayer, &playerSeen},
+                                         std::pair{GameControl::objectAIplayer, &opponentSeen}}) {
+            const glm::vec3 chest = body->transform.position() + glm::vec3(0.f, 1.f, 0.f);
+            if (Central(camera, chest) && glm::distance(here, chest) < 12.f) *seen = true;
+        }
+        if (GameState::currentGameState == GameState::GAME_WAITING_SERVE && eng::Time::time() > 4.9) {
+            EXPECT_EQ(here, rig.playHighPosition) << "the move ends on the serve view";
+            EXPECT_FLOAT_EQ(camera.fieldOfView, rig.playHighFieldOfView);
+        }
+    }
+    EXPECT_EQ(stillFrames, 0) << "the camera moves all through the opening";
+    EXPECT_TRUE(playerSeen);
+    EXPECT_TRUE(opponentSeen);
+}
+
+// A tap while the camera moves stops the move on the serve view at once.
+TEST_F(PresentationMatch, ATapStopsTheOpeningCameraMove) {
+    Load();
+    eng::GameObject* view = eng::World::Instance().FindWithTag("MainCamera");
+    const MainCamera& rig = *view->GetComponent<MainCamera>();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_WAITING_SERVE));
+    test::RunSeconds(0.5);
+    EXPECT_GT(glm::distance(view->transform.position(), rig.playHighPosition), 1.f);
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, {400.f, 200.f});
+    test::RunFrames(1);
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, {400.f, 200.f});
+    test::RunFrames(1);
+    EXPECT_NE(GameState::currentGameState, GameState::GAME_WAITING_SERVE);
+    EXPECT_EQ(view->transform.position(), rig.playHighPosition);
+    test::RunFrames(10);
+    EXPECT_LT(glm::distance(view->transform.position(), rig.playHighPosition), 0.5f) << "the move does not go on";
 }
 
 TEST_F(PresentationMatch, GameWonOpensTheSetOverPanelAndContinueServesAgain) {

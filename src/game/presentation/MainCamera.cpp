@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/match/GameLogic.h"
+#include "game/presentation/CameraIntroClip.h"
 #include "game/physics/TennisSpace.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void MainCamera::Start() {
 void MainCamera::LateUpdate() {
     switch (main_carema_state) {
         case CAMERA_STATE_INIT_POSITION:
+            if (auto* intro = gameObject().GetComponent<CameraIntroClip>()) intro->SetEnabled(false);
             transform().SetPosition(playHighPosition);
             transform().SetRotation(eng::Transform::Euler(playHighRotation));
             if (camera_) camera_->fieldOfView = playHighFieldOfView;

@@ -10,8 +10,8 @@ class Transform;
 
 namespace game {
 
-// The match camera behind the player's end: a low pose at the start, a jump
-// to the high pose when asked, then it follows the player's distance from
+// The match camera behind the player's end: the intro clip at the start
+// (CameraIntroClip, on the same object), a jump to the high pose when asked, then it follows the player's distance from
 // the net along two fitted parabolas (height and field of view), and swings
 // back to the high pose while the ball is behind the player. Its x and its
 // rotation stay fixed while it follows.

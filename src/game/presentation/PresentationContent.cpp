@@ -7,6 +7,7 @@
 #include "game/match/GameControl.h"
 #include "game/match/HardcourtScene.h"
 #include "game/match/MatchHooks.h"
+#include "game/presentation/CameraIntroClip.h"
 #include "game/presentation/GameOverLayout.h"
 #include "game/presentation/GameOver_UI.h"
 #include "game/presentation/MainCamera.h"
@@ -80,6 +81,7 @@ void PresentationContent::BuildMatchScreens() {
     view->tag = "MainCamera";
     view->AddComponent<eng::Camera>();
     view->AddComponent<MainCamera>();
+    view->AddComponent<CameraIntroClip>();
 
     eng::GameObject* screens = eng::GameObject::Create("UI_Playing_Controller");
     auto* controller = screens->AddComponent<UI_Playing_Controller>();

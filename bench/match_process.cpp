@@ -5,9 +5,7 @@
 // - a window run (offscreen video) driven by `--input`, which runs unpaced on
 //   the virtual clock: its resident memory after 1 s and after 5 s.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,31 +17,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "QuietProcess.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 const std::filesystem::path kScratch = std::filesystem::temp_directory_path() / "baseline_bench_process";
-
-pid_t Spawn(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, BASELINE_BIN, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-bool Exited(pid_t pid) {
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The "t" of the last line of an events file.
 double LastEventTime(const std::filesystem::path& file) {
@@ -63,9 +42,9 @@ void BM_HeadlessMatchProcess(benchmark::State& state) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
             const auto begin = Clock::now();
-            const bool ok = Exited(Spawn({BASELINE_BIN, "--headless", "--scene", "hardcourt", "--autoplay", "--seed",
-                                          std::to_string(seed), "--events", (dir / "events.jsonl").string(),
-                                          "--data-dir", (dir / "data").string()}));
+            const bool ok = bench::ExitedCleanly(bench::SpawnQuiet(
+                {BASELINE_BIN, "--headless", "--scene", "hardcourt", "--autoplay", "--seed", std::to_string(seed),
+                 "--events", (dir / "events.jsonl").string(), "--data-dir", (dir / "data").string()}));
             const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
             if (!ok) {
                 state.SkipWithError("baseline did not finish the match");
@@ -102,8 +81,8 @@ void BM_ScriptedWindowMemory(benchmark::State& state) {
     std::ofstream(input) << "0.5 key play\n1.0 key play\n";
     for (auto _ : state) {
         std::filesystem::remove_all(kScratch / "window");
-        const pid_t pid = Spawn({BASELINE_BIN, "--input", input.string(), "--seconds", "100000", "--data-dir",
-                                 (kScratch / "window").string()});
+        const pid_t pid = bench::SpawnQuiet(
+            {BASELINE_BIN, "--input", input.string(), "--seconds", "100000", "--data-dir", (kScratch / "window").string()});
         if (pid <= 0) {
             state.SkipWithError("baseline did not start");
             return;

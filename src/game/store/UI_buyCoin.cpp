@@ -10,7 +10,7 @@
 #include "engine/ui/GuiTexture.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
-#include "game/menus/GUITestureScale.h"
+#include "game/menus/LegacyLook.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MyButton.h"
 #include "game/presentation/GameOver_UI.h"
@@ -34,33 +34,9 @@ std::string PriceText(float price) {
     return std::string("$").append(digits, end).append(" USD");
 }
 
-eng::GameObject* Picture(eng::GameObject* parent, const std::string& name, glm::vec2 at, const eng::Rect& inset,
-                         const glm::vec4& color, float layer) {
-    eng::GameObject* o = eng::GameObject::Create(name, parent);
-    o->transform.localPosition = {at.x, at.y, layer};
-    o->transform.localScale = {0.f, 0.f, 1.f};  // the size is the inset
-    auto* t = o->AddComponent<eng::GuiTexture>();
-    t->texture = MenuLook::RoundedTexture();
-    t->color = color * glm::vec4(0.5f, 0.5f, 0.5f, 1.f);
-    t->pixelInset = inset;
-    o->AddComponent<GUITestureScale>();
-    return o;
-}
-
-eng::GuiText* Text(eng::GameObject* parent, const std::string& name, glm::vec2 at, float layer, int size,
-                   glm::vec2 offset = {0.f, 0.f}) {
-    eng::GameObject* o = eng::GameObject::Create(name, parent);
-    o->transform.localPosition = {at.x, at.y, layer};
-    auto* t = o->AddComponent<eng::GuiText>();
-    t->fontSize = size;
-    t->anchor = eng::TextAnchor::MiddleCenter;
-    t->pixelOffset = offset;
-    return t;
-}
-
 MyButton* Button(eng::GameObject* parent, const std::string& name, glm::vec2 at, const eng::Rect& inset,
                  const glm::vec4& color) {
-    eng::GameObject* o = Picture(parent, name, at, inset, color, 12.f);
+    eng::GameObject* o = LegacyLook::Picture(parent, name, at, inset, color, 12.f);
     auto* button = o->AddComponent<MyButton>();
     button->button_actived_type = MyButton::CHANGE_COLOR;
     button->normalColor = o->GetComponent<eng::GuiTexture>()->color;
@@ -162,19 +138,23 @@ void UI_buyCoin::BuildPrefab(eng::GameObject& root) {
     root.name = "UI_BuyCoin";
     root.SetActive(false);
     auto* screen = root.AddComponent<UI_buyCoin>();
-    Picture(&root, "Panel", {0.5f, 0.5f}, {-380.f, -220.f, 760.f, 440.f}, MenuLook::kPanel, 10.f);
-    screen->SumCoin = Text(&root, "SumCoin", {0.5f, 0.88f}, 13.f, 28);
+    LegacyLook::Picture(&root, "Panel", {0.5f, 0.5f}, {-380.f, -220.f, 760.f, 440.f}, MenuLook::kPanel, 10.f);
+    screen->SumCoin = LegacyLook::Text(&root, "SumCoin", "", {0.5f, 0.88f}, 13.f, 28);
     screen->btBack = Button(&root, "Back", {0.12f, 0.88f}, {-60.f, -24.f, 120.f, 48.f}, MenuLook::kPanelLight);
-    Text(&screen->btBack->gameObject(), "Text", {0.f, 0.f}, 1.f, 22)->text = "Back";
+    LegacyLook::Text(&screen->btBack->gameObject(), "Text", "Back", {0.f, 0.f}, 1.f, 22);
     screen->btMovie = Button(&root, "Movie", {0.88f, 0.88f}, {-60.f, -24.f, 120.f, 48.f}, MenuLook::kPanelLight);
-    Text(&screen->btMovie->gameObject(), "Text", {0.f, 0.f}, 1.f, 22)->text = "Video";
+    LegacyLook::Text(&screen->btMovie->gameObject(), "Text", "Video", {0.f, 0.f}, 1.f, 22);
     for (int i = 0; i < BillingManager::GOODS_COUNT; ++i) {
         const glm::vec2 at{0.25f + 0.25f * static_cast<float>(i % 3), i < 3 ? 0.6f : 0.28f};
         MyButton* b = Button(&root, "Pack" + std::to_string(i + 1), at, {-88.f, -62.f, 176.f, 124.f}, MenuLook::kAccent);
         b->buttonVoice = MyButton::Coin;
         screen->btBuys[static_cast<size_t>(i)] = b;
-        screen->coins[static_cast<size_t>(i)] = Text(&b->gameObject(), "Coins", {0.f, 0.f}, 1.f, 22, {0.f, 20.f});
-        screen->moneys[static_cast<size_t>(i)] = Text(&b->gameObject(), "Price", {0.f, 0.f}, 1.f, 20, {0.f, -22.f});
+        eng::GuiText* coins = LegacyLook::Text(&b->gameObject(), "Coins", "", {0.f, 0.f}, 1.f, 22);
+        coins->pixelOffset = {0.f, 20.f};
+        screen->coins[static_cast<size_t>(i)] = coins;
+        eng::GuiText* price = LegacyLook::Text(&b->gameObject(), "Price", "", {0.f, 0.f}, 1.f, 20);
+        price->pixelOffset = {0.f, -22.f};
+        screen->moneys[static_cast<size_t>(i)] = price;
     }
     root.SetActive(true);
 }

@@ -1,4 +1,4 @@
-#include "game/match/StrokeSequence.h"
+#include "game/rally/StrokeSequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "game/match/GameLogic.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
-#include "game/match/StrokeEvent.h"
+#include "game/rally/StrokeEvent.h"
 #include "game/match/TennisState.h"
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/PhysicsCalculate.h"

@@ -1,4 +1,4 @@
-#include "game/match/MatchSceneAssembly.h"
+#include "game/rally/MatchSceneAssembly.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@
 #include "game/match/GameLogic.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
-#include "game/match/RallyHooks.h"
+#include "game/rally/RallyHooks.h"
 #include "game/match/ShadowFollow.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/AIPlayerAnimationControl.h"

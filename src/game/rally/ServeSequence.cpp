@@ -1,4 +1,4 @@
-#include "game/match/ServeSequence.h"
+#include "game/rally/ServeSequence.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,8 +9,8 @@
 #include "game/match/GameLogic.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
-#include "game/match/StrokeEvent.h"
-#include "game/match/StrokeSequence.h"
+#include "game/rally/StrokeEvent.h"
+#include "game/rally/StrokeSequence.h"
 #include "game/match/TennisState.h"
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/PhysicsCalculate.h"

@@ -1,4 +1,4 @@
-#include "game/match/StrokeEvent.h"
+#include "game/rally/StrokeEvent.h"
 
 #include <array>
 #include <string_view>

@@ -7,13 +7,13 @@
 #include "game/content/textures/CatalogueTextures.h"
 #include "game/content/textures/TourTextures.h"
 #include "game/match/HardcourtScene.h"
-#include "game/rally/MatchSceneAssembly.h"
+#include "game/content/MatchSceneAssembly.h"
 #include "game/rally/RallyHooks.h"
 #include "game/menus/MenuScene.h"
 #include "game/presentation/PresentationContent.h"
 #include "game/presentation/TrainingContent.h"
 #include "game/services/AudioControllerContent.h"
-#include "game/services/HostBridgeContent.h"
+#include "game/content/HostBridgeContent.h"
 #include "game/store/StoreContent.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "game/services/HostBridgeContent.h"
+#include "game/content/HostBridgeContent.h"
 #include "game/services/HostScript.h"
 #include "game/services/MoreGames.h"
 #include "game/services/QuitGameNormal.h"

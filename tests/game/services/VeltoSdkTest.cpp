@@ -5,7 +5,7 @@
 #include "engine/host/HostMessages.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameData.h"
-#include "game/services/HostBridgeContent.h"
+#include "game/content/HostBridgeContent.h"
 #include "game/services/QuitGameNormal.h"
 #include "game/services/VeltoSdk.h"
 #include "game/services/VeltoSdkSettings.h"

@@ -1,4 +1,4 @@
-#include "game/services/HostBridgeContent.h"
+#include "game/content/HostBridgeContent.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/rally/MatchSceneAssembly.h"
+#include "game/content/MatchSceneAssembly.h"
 
 #include <string>
 

@@ -15,9 +15,6 @@
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
 #include "game/match/TennisState.h"
-#include "game/physics/Planenet1.h"
-#include "game/physics/Planenet2.h"
-#include "game/physics/TennisScript.h"
 #include "game/store/Store.h"
 
 namespace game {
@@ -212,10 +209,6 @@ void GameControl::UnloadResources() {
     staticGround = staticPlayer = staticAI = nullptr;
     GameLogic::player = GameLogic::AIplayer = nullptr;
     GameLogic::playerHandTransform = GameLogic::AIplayerHandTransform = nullptr;
-    Planenet1::pain1 = nullptr;
-    Planenet2::pain2 = nullptr;
-    TennisScript::tr = nullptr;
-    TennisScript::staticRigidbody = nullptr;
     MatchHooks::Call(MatchHooks::Get().clearSceneReferences);
     eng::Resources::UnloadUnusedAssets();
 }

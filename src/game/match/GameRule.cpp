@@ -6,7 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/GameData.h"
 #include "game/data/SaturatingAdd.h"
-#include "game/physics/TennisSpace.h"
+#include "game/match/CourtLines.h"
 #include "game/match/GameInning.h"
 #include "game/match/GameLogic.h"
 #include "game/match/GameState.h"
@@ -405,10 +405,10 @@ int* GameRule::sortArray(int* a, int num) {
 
 glm::vec3 GameRule::GetDestinationPoint() {
     switch (serve_place) {
-        case SERVE_PLACE_1_RIGHT: return (TennisSpace::middleSecondBottom + TennisSpace::rightSecondBottom) * 0.5f;
-        case SERVE_PLACE_2_LEFT: return (TennisSpace::middleSecondBottom + TennisSpace::leftSecondBottom) * 0.5f;
-        case SERVE_PLACE_3_LEFT: return (TennisSpace::rightSecondTop + TennisSpace::middleSecondTop) * 0.5f;
-        case SERVE_PLACE_4_RIGHT: return (TennisSpace::leftSecondTop + TennisSpace::middleSecondTop) * 0.5f;
+        case SERVE_PLACE_1_RIGHT: return (CourtLines::middleSecondBottom + CourtLines::rightSecondBottom) * 0.5f;
+        case SERVE_PLACE_2_LEFT: return (CourtLines::middleSecondBottom + CourtLines::leftSecondBottom) * 0.5f;
+        case SERVE_PLACE_3_LEFT: return (CourtLines::rightSecondTop + CourtLines::middleSecondTop) * 0.5f;
+        case SERVE_PLACE_4_RIGHT: return (CourtLines::leftSecondTop + CourtLines::middleSecondTop) * 0.5f;
         default: return glm::vec3(0.f);
     }
 }

@@ -24,7 +24,14 @@ void Play(AudioName sound) {
 }  // namespace
 
 void NetPlane::RegisterHandOver() {
-    MatchHooks::Get().handOverBall = [](bool towardsPlayer) {
+    MatchHooks& hooks = MatchHooks::Get();
+    auto clearOthers = hooks.clearSceneReferences;
+    hooks.clearSceneReferences = [clearOthers] {
+        MatchHooks::Call(clearOthers);
+        Planenet1::pain1 = nullptr;
+        Planenet2::pain2 = nullptr;
+    };
+    hooks.handOverBall = [](bool towardsPlayer) {
         if (Planenet1::pain1) Planenet1::pain1->SetEnabled(!towardsPlayer);
         if (Planenet2::pain2) Planenet2::pain2->SetEnabled(towardsPlayer);
         // No bounce yet on the receiving half.

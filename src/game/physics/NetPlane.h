@@ -22,7 +22,8 @@ public:
     void OnCollisionEnter(const eng::Collision& collision) override;
     eng::Routine RunToTheBestPlace(float time);
 
-    // The match core's hand-over hook: the live plane follows the ball's direction.
+    // The match core's hand-over hook (the live plane follows the ball's direction),
+    // and forgetting both planes when the match scene unloads.
     static void RegisterHandOver();
 
 protected:

@@ -76,6 +76,12 @@ void TennisScript::RegisterHooks() {
         if (staticRigidbody) staticRigidbody->velocity = glm::vec3(0.f);
     };
     hooks.setPlayerBestHitTime = &PhysicsCalculate::SetPlayerBestHitTimeRadio;
+    auto clearOthers = hooks.clearSceneReferences;
+    hooks.clearSceneReferences = [clearOthers] {
+        MatchHooks::Call(clearOthers);
+        tr = nullptr;
+        staticRigidbody = nullptr;
+    };
 }
 
 void TennisScript::Update() {

@@ -69,7 +69,8 @@ public:
     static void SetTennisBounce(const glm::vec3& startPosition, const glm::vec3& addForce);
     // The spin force of `pattern` on a ball at depth z, or zero.
     static glm::vec3 SpinForce(int pattern, float z, bool flyingToPlayer);
-    // The match core's hooks into the ball: fly pattern, trail, stop, timing.
+    // The match core's hooks into the ball: fly pattern, trail, stop, timing, and
+    // forgetting the ball when the match scene unloads.
     static void RegisterHooks();
     static bool IsServePattern(int pattern) { return pattern == HIT_SERVE_ZHENGPAI || pattern == HIT_SERVE_BACKSPIN; }
 

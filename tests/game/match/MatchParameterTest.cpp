@@ -16,6 +16,7 @@
 #include "game/match/GameRule.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
+#include "game/physics/NetPlane.h"
 #include "game/physics/Planenet1.h"
 #include "game/physics/TennisScript.h"
 
@@ -153,6 +154,9 @@ TEST(LeavingTheMatch, ClearsTheReferencesToMatchObjects) {
     Planenet1::pain1 = ball->AddComponent<eng::BoxCollider>();
     bool othersCleared = false;
     MatchHooks::Get().clearSceneReferences = [&othersCleared] { othersCleared = true; };
+    // The ball and the nets forget themselves through the same hook.
+    TennisScript::RegisterHooks();
+    NetPlane::RegisterHandOver();
     GameControl::UnloadResources();
     EXPECT_EQ(GameControl::objectPlayer, nullptr);
     EXPECT_EQ(GameLogic::player, nullptr);

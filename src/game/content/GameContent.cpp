@@ -10,7 +10,9 @@
 #include "game/content/MatchSceneAssembly.h"
 #include "game/rally/RallyHooks.h"
 #include "game/menus/MenuScene.h"
+#include "game/menus/UI_TourInfo.h"
 #include "game/presentation/PresentationContent.h"
+#include "game/presentation/PresentationLinks.h"
 #include "game/presentation/TrainingContent.h"
 #include "game/services/AudioControllerContent.h"
 #include "game/content/HostBridgeContent.h"
@@ -30,6 +32,7 @@ void RegisterGameContent() {
     AudioControllerContent::Register();
     PresentationContent::Register();  // after the assembly: it wraps its hooks
     MenuScene::Register();
+    PresentationLinks::Get().setDrawEntry = &UI_TourInfo::SetDrawEntry;
     HostBridgeContent::Register();
     StoreContent::Register();  // after the menus: it fills their store links
     TrainingContent::Register();

@@ -27,7 +27,6 @@
 #include "game/menus/UI_Setting.h"
 #include "game/menus/UI_TourInfo.h"
 #include "game/menus/UI_WorldTour.h"
-#include "game/presentation/PresentationLinks.h"
 
 namespace game {
 namespace {
@@ -73,7 +72,6 @@ void MenuScene::Register() {
     MatchHooks& hooks = MatchHooks::Get();
     hooks.setLoadScene = [](int scene) { UI_Loading::currentLoadScene = scene; };
     hooks.drawEntry = &UI_TourInfo::DrawEntry;
-    PresentationLinks::Get().setDrawEntry = &UI_TourInfo::SetDrawEntry;
 }
 
 void MenuScene::Build() {

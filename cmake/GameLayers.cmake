@@ -7,9 +7,41 @@
 #   match         the rules and the match state kept in statics
 #   physics       court, ball, flights, aiming and stroke planners
 #   players       both players' movement, the opponent model, animation
-#   rally         serve and stroke sequences, the stroke event, the match scene
-#   menus         the menu screens and the World Tour
+#   rally         serve and stroke sequences, the stroke event, the rally hooks
+#   menus         the menu screens and the World Tour (below presentation: the
+#                 match screens build on UI_Control and UICreator, while the
+#                 menus reach the match screens only through PresentationLinks)
 #   presentation  the in-match HUD, overlays, camera and training
 #   store         catalogue, store screens, coins and dress-up
-#   content       the composition root: builds every scene and wires it
+#   content       the composition root: builds every scene (the match scene's
+#                 assembly and the host bridge's screens included) and wires it
 set(BASELINE_GAME_LAYERS data services match physics players rally menus presentation store content)
+
+# Upward includes not undone yet, as "file|included header" under src/game.
+# Each is to go (a move down or a hook table); none may be added.
+set(BASELINE_GAME_LAYER_EXCEPTIONS
+  data/OutfitData.cpp|physics/GroundCollisionPlane001.h
+  data/OutfitData.cpp|store/Store.h
+  data/SettingsData.cpp|match/GlobalDefine.h
+  data/SettingsData.cpp|store/Store.h
+  data/TourSnapshotData.cpp|match/GameInning.h
+  data/TourSnapshotData.cpp|match/GameRule.h
+  data/TourSnapshotData.cpp|match/GlobalDefine.h
+  menus/UI_ChoosePlayerList.cpp|store/Store.h
+  menus/UI_SelectGround.cpp|store/Store.h
+  menus/UI_TourInfo.cpp|store/Store.h
+  players/AIPlayerAnimationControl.cpp|content/characters/CharacterClips.h
+  players/AIPlayerMove.cpp|content/characters/CharacterModel.h
+  players/CharacterAnimationControl.cpp|content/characters/CharacterClips.h
+  players/CharacterAnimationControl.cpp|content/characters/CharacterModel.h
+  players/PlayerAnimationControl.h|content/characters/CharacterClips.h
+  rally/RallyHooks.cpp|content/characters/CharacterModel.h
+  rally/ServeSequence.cpp|presentation/MainCamera.h
+  rally/ServeSequence.cpp|presentation/Trainning_UI.h
+  rally/ServeSequence.cpp|presentation/UI_Tranning_Creator.h
+  rally/StrokeEvent.cpp|content/characters/CharacterModel.h
+  rally/StrokeSequence.cpp|presentation/Playing_UI.h
+  store/DressUpModel.cpp|content/characters/CharacterClips.h
+  store/model_girl.cpp|content/characters/CharacterModel.h
+  store/model_man.cpp|content/characters/CharacterModel.h
+)

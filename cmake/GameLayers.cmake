@@ -27,9 +27,6 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/TourSnapshotData.cpp|match/GameInning.h
   data/TourSnapshotData.cpp|match/GameRule.h
   data/TourSnapshotData.cpp|match/GlobalDefine.h
-  menus/UI_ChoosePlayerList.cpp|store/Store.h
-  menus/UI_SelectGround.cpp|store/Store.h
-  menus/UI_TourInfo.cpp|store/Store.h
   players/AIPlayerAnimationControl.cpp|content/characters/CharacterClips.h
   players/AIPlayerMove.cpp|content/characters/CharacterModel.h
   players/CharacterAnimationControl.cpp|content/characters/CharacterClips.h

@@ -28,6 +28,14 @@ void MenuLinks::ShowInterstitial() {
     if (Get().showInterstitial) Get().showInterstitial();
 }
 
+void MenuLinks::ApplyEquipmentBonus() {
+    if (Get().applyEquipmentBonus) Get().applyEquipmentBonus();
+}
+
+std::string MenuLinks::PortraitPath(bool boy, int character) {
+    return Get().portraitPath ? Get().portraitPath(boy, character) : std::string();
+}
+
 void MenuLinks::ResetStatics() { Get() = MenuLinks{}; }
 
 static const bool kRegistered = eng::RegisterStaticReset(&MenuLinks::ResetStatics);

@@ -1,11 +1,12 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace game {
 
 // The menus' calls into screens and services that live outside the menus:
-// the store and the coin-pack screens (their creators' Show) and the host
-// bridge's full-screen ad. Their owners fill the entries in when they
+// the store and the coin-pack screens (their creators' Show), the host
+// bridge's full-screen ad, and the store's equipment bonuses and portraits. Their owners fill the entries in when they
 // register; an empty entry logs that the screen is not there and does nothing.
 struct MenuLinks {
     // Who opened the store, so that it can show that screen again when it closes.
@@ -16,11 +17,15 @@ struct MenuLinks {
     std::function<void(int storeCall)> openStore;      // UI_Store_Creator.Show
     std::function<void(int buyCoinCall)> openBuyCoin;  // UI_BuyCoin_Creator.Show
     std::function<void()> showInterstitial;            // VeltoSdk.ShowInterstitial
+    std::function<void()> applyEquipmentBonus;         // Store.SetPlayerDifficulty
+    std::function<std::string(bool boy, int character)> portraitPath;  // Store.PortraitPath
 
     static MenuLinks& Get();
     static void OpenStore(int storeCall);
     static void OpenBuyCoin(int buyCoinCall);
     static void ShowInterstitial();
+    static void ApplyEquipmentBonus();
+    static std::string PortraitPath(bool boy, int character);
     static void ResetStatics();
 };
 

@@ -7,10 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "game/data/GameData.h"
+#include "game/menus/MenuLinks.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/UI_ChoosePlayerItem.h"
 #include "game/players/AIPlayerInfo.h"
-#include "game/store/Store.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void UI_ChoosePlayerList::ShowChoosed(int index) {
 }
 
 std::shared_ptr<eng::Texture> UI_ChoosePlayerList::Portrait(bool boy, int identity) {
-    return eng::Assets<eng::Texture>::Load(Store::PortraitPath(boy, identity));
+    return eng::Assets<eng::Texture>::Load(MenuLinks::PortraitPath(boy, identity));
 }
 
 UI_ChoosePlayerList* UI_ChoosePlayerList::Build(eng::GameObject* parent) {

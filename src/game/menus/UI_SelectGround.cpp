@@ -11,7 +11,6 @@
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_GameLoading.h"
 #include "game/menus/UI_QuickPlay.h"
-#include "game/store/Store.h"
 
 namespace game {
 
@@ -69,7 +68,7 @@ void UI_SelectGround::SaveParameter() { GameData::saveWorldTourMode(groundNumber
 
 void UI_SelectGround::OnClick_Play() {
     GameRule::SaveGameMode(GameRule::QUICK_PLAYER);
-    Store::SetPlayerDifficulty();
+    MenuLinks::ApplyEquipmentBonus();
     SaveParameter();
     hide();
     if (UI_Control::instance && UI_Control::instance->uiGameLoading) UI_Control::instance->uiGameLoading->Show();

@@ -26,7 +26,6 @@
 #include "game/menus/UI_Set_Creator.h"
 #include "game/menus/UI_WorldTour.h"
 #include "game/players/AIPlayerInfo.h"
-#include "game/store/Store.h"
 
 namespace game {
 
@@ -154,7 +153,7 @@ void UI_TourInfo::RestoreSavedDraw(int player) {
 }
 
 void UI_TourInfo::OnClickPlay() {
-    Store::SetPlayerDifficulty();
+    MenuLinks::ApplyEquipmentBonus();
     const int n = GameData::readWorldTourMode();
     const int state = GameData::readWorldTourSaveState(n);
     UI_Control* ctrl = UI_Control::instance;

@@ -271,6 +271,8 @@ void StoreContent::LinkMenus() {
         if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->Show();
     };
     links.showInterstitial = [] { VeltoSdk::ShowInterstitial(); };
+    links.applyEquipmentBonus = &Store::SetPlayerDifficulty;
+    links.portraitPath = &Store::PortraitPath;
     PresentationLinks::Get().showBuyCoin = [] {
         UI_SetBuyCoin_Creator::Ensure()->Show();
         return UI_buyCoin::instance != nullptr;

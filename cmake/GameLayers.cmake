@@ -33,11 +33,7 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   players/CharacterAnimationControl.cpp|content/characters/CharacterModel.h
   players/PlayerAnimationControl.h|content/characters/CharacterClips.h
   rally/RallyHooks.cpp|content/characters/CharacterModel.h
-  rally/ServeSequence.cpp|presentation/MainCamera.h
-  rally/ServeSequence.cpp|presentation/Trainning_UI.h
-  rally/ServeSequence.cpp|presentation/UI_Tranning_Creator.h
   rally/StrokeEvent.cpp|content/characters/CharacterModel.h
-  rally/StrokeSequence.cpp|presentation/Playing_UI.h
   store/DressUpModel.cpp|content/characters/CharacterClips.h
   store/model_girl.cpp|content/characters/CharacterModel.h
   store/model_man.cpp|content/characters/CharacterModel.h

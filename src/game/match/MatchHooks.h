@@ -20,6 +20,9 @@ struct MatchHooks {
     std::function<void(int breakPoint)> showBreakPoint;  // a BreakPointNotice value
     std::function<void()> showVSscores;
     std::function<void()> showLateHit;  // hit_occasion := LATE, then shown
+    std::function<void(int hitOccasion)> showHitOccasion;  // hit_occasion := that verdict, then shown
+    std::function<void()> showTopspin;
+    std::function<void()> showBallSpeed;
 
     // Overlays: the mode the next overlay opens in, and opening it.
     std::function<void(int mode)> setGameOverMode;  // a GameOverMode value
@@ -35,6 +38,8 @@ struct MatchHooks {
     std::function<void()> clearRunModes;    // run modes, move states, current hit methods
     std::function<void()> resetStandPositions;
     std::function<void()> cameraToInitPosition;
+    std::function<void()> cameraFollowPlayer;
+    std::function<void()> startTrainingServeStep;  // the training course's toss step, after the last one
     std::function<void()> playTossAnimation;    // the player starts the toss
     std::function<void()> playAITossAnimation;  // the opponent starts the toss
     std::function<void()> playAIBeginHitAnimation;

@@ -17,6 +17,7 @@
 #include "game/presentation/UI_GameOver_UI_Creator.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/UI_Playing_Creator.h"
+#include "game/rally/StrokeSequence.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,19 @@ void InstallHudCalls(MatchHooks& hooks) {
         Playing_UI::hit_occasion = Playing_UI::LATE;
         if (Hud()) Hud()->ShowHitOccasion();
     };
+    static_assert(int{StrokeSequence::EARLY} == int{Playing_UI::EARLY} &&
+                  int{StrokeSequence::GOOD} == int{Playing_UI::GOOD} && int{StrokeSequence::LATE} == int{Playing_UI::LATE});
+    hooks.showHitOccasion = [](int verdict) {
+        if (!Hud()) return;
+        Playing_UI::hit_occasion = verdict;
+        Hud()->ShowHitOccasion();
+    };
+    hooks.showTopspin = [] {
+        if (Hud()) Hud()->ShowBackspinOrTopspin(true);
+    };
+    hooks.showBallSpeed = [] {
+        if (Hud()) Hud()->ShowTennisSpeed();
+    };
 }
 
 void InstallOverlayCalls(MatchHooks& hooks) {
@@ -57,6 +71,7 @@ void InstallOverlayCalls(MatchHooks& hooks) {
 
 void InstallSceneCalls(MatchHooks& hooks) {
     hooks.cameraToInitPosition = [] { MainCamera::main_carema_state = MainCamera::CAMERA_STATE_INIT_POSITION; };
+    hooks.cameraFollowPlayer = [] { MainCamera::main_carema_state = MainCamera::CAMERA_STATE_START_FOLLOW_PLAYER; };
     // The camera follows the human player once the assembly has made it.
     auto assemble = hooks.loadResources;
     hooks.loadResources = [assemble] {

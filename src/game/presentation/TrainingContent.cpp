@@ -5,6 +5,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/match/MatchHooks.h"
 #include "game/physics/CourtHooks.h"
 #include "game/presentation/PresentationLinks.h"
 #include "game/presentation/ScreenKit.h"
@@ -79,6 +80,12 @@ void TrainingContent::Link() {
     };
     CourtHooks::Get().startTrainingStep = [](int step) {
         if (UI_Tranning_Creator* creator = UI_Tranning_Creator::Find()) creator->StartCurrentStep(step);
+    };
+    MatchHooks::Get().startTrainingServeStep = [] {
+        if (UI_Tranning_Creator* creator = UI_Tranning_Creator::Find()) {
+            creator->StopLastStep();
+            creator->StartCurrentStep(Trainning_UI::step3_Serve_ThrowTennis);
+        }
     };
 }
 

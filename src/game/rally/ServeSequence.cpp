@@ -17,9 +17,6 @@
 #include "game/physics/TennisHitForce.h"
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
-#include "game/presentation/MainCamera.h"
-#include "game/presentation/Trainning_UI.h"
-#include "game/presentation/UI_Tranning_Creator.h"
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/AIPlayerDifficulty.h"
 #include "game/players/AIPlayerMove.h"
@@ -71,12 +68,8 @@ void ServeSequence::InitializeTennis() {
 }
 
 eng::Routine ServeSequence::LetAIAndPlayerGoToTherePlace() {
-    if (GameRule::currentGameMode == GameRule::TRANNING && GroundCollisionPlane001::tranningNum <= 0) {
-        if (UI_Tranning_Creator* training = UI_Tranning_Creator::Find()) {
-            training->StopLastStep();
-            training->StartCurrentStep(Trainning_UI::step3_Serve_ThrowTennis);
-        }
-    }
+    if (GameRule::currentGameMode == GameRule::TRANNING && GroundCollisionPlane001::tranningNum <= 0)
+        MatchHooks::Call(MatchHooks::Get().startTrainingServeStep);
     State::SetCurrentState(State::TENNIS_STATE_NULL);
     InitializeTennis();
     if (GameControl::Tennis) GameControl::Tennis->SetPosition({0.f, 10.f, 30.f});  // parked off court
@@ -116,7 +109,7 @@ eng::Routine ServeSequence::LetAIAndPlayerGoToTherePlace() {
         default:
             break;
     }
-    MainCamera::main_carema_state = MainCamera::CAMERA_STATE_START_FOLLOW_PLAYER;
+    MatchHooks::Call(MatchHooks::Get().cameraFollowPlayer);
     GameLogic::inputEnable = true;
 }
 

@@ -20,7 +20,6 @@
 #include "game/physics/TennisHitForce.h"
 #include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
-#include "game/presentation/Playing_UI.h"
 #include "game/players/AIPlayerDifficulty.h"
 #include "game/players/AIPlayerMove.h"
 #include "game/players/Player.h"
@@ -120,8 +119,7 @@ eng::Routine StrokeSequence::Player_JustGiveTheTennisForceLetItFly(GameLogic& lo
     if (GroundCollisionPlane001::collisionPoint.z < TennisSpace::middleSecondBottom.z && pattern == TS::HIT_TOPSPIN)
         pattern = TS::HIT_ZHENGPAI;
     Player::SetCurrentMethod(pattern);
-    if (!PlayerSmash(method) && pattern == TS::HIT_TOPSPIN && Playing_UI::uiPlayingInstance)
-        Playing_UI::uiPlayingInstance->ShowBackspinOrTopspin(true);
+    if (!PlayerSmash(method) && pattern == TS::HIT_TOPSPIN) MatchHooks::Call(MatchHooks::Get().showTopspin);
     TS::SetCurrentHitMethod(pattern);
 
     const eng::Rigidbody& ball = *GameControl::Tennis;
@@ -247,9 +245,9 @@ eng::Routine StrokeSequence::AI_DoHitTennisToPlayer(GameLogic& logic, float dt) 
 
 int StrokeSequence::JudgeHitOccasion(float t) {
     const float band = PhysicsCalculate::bestHitTimeSeperate;
-    if (t >= -band && t <= band) return Playing_UI::GOOD;
-    if (t < -0.9f) return Playing_UI::EARLY;
-    if (t > 0.9f) return Playing_UI::LATE;
+    if (t >= -band && t <= band) return GOOD;
+    if (t < -0.9f) return EARLY;
+    if (t > 0.9f) return LATE;
     return kNoVerdict;
 }
 
@@ -257,10 +255,7 @@ eng::Routine StrokeSequence::WaitAIActionTime(glm::vec3 hitBestPositin, glm::vec
     SetTennisTrailRenderer(lastVelocity, isHit, false);
     if (THF::playerRacketAngle > 1.f && !PlayerSmash(TS::playerCurrentHitMethod)) {
         const int verdict = JudgeHitOccasion(GameLogic::bestHitTime);
-        if (verdict != kNoVerdict && Playing_UI::uiPlayingInstance) {
-            Playing_UI::hit_occasion = verdict;
-            Playing_UI::uiPlayingInstance->ShowHitOccasion();
-        }
+        if (verdict != kNoVerdict) MatchHooks::Call(MatchHooks::Get().showHitOccasion, verdict);
     }
     if (!isHit) co_await eng::Wait{GameLogic::serveActiveTime};
     else if (TS::playerCurrentHitMethod != TS::PLAYER_HIT_METHOD_BLOCK) co_await eng::Wait{GameLogic::hitTennisActiveTime};
@@ -302,8 +297,7 @@ bool StrokeSequence::HighSpeedTrail(const glm::vec3& tennisVelocity, bool isHit,
 
 bool StrokeSequence::SetTennisTrailRenderer(const glm::vec3& tennisVelocity, bool isHit, bool isAI) {
     TS::currentTennisSpeed = PhysicsCalculate::GetKMperHour(glm::length(tennisVelocity));
-    if (!isHit && std::fabs(tennisVelocity.z) > 1.f && Playing_UI::uiPlayingInstance)
-        Playing_UI::uiPlayingInstance->ShowTennisSpeed();
+    if (!isHit && std::fabs(tennisVelocity.z) > 1.f) MatchHooks::Call(MatchHooks::Get().showBallSpeed);
     if (TS::tr && TS::trTime > 0.f) TS::tr->time = TS::trTime;
     const bool fast = HighSpeedTrail(tennisVelocity, isHit, isAI);
     if (TS::tr && GameLogic::instance) {

@@ -40,7 +40,9 @@ public:
     static bool SetTennisTrailRenderer(const glm::vec3& tennisVelocity, bool isHit, bool isAI);
     static bool HighSpeedTrail(const glm::vec3& tennisVelocity, bool isHit, bool isAI);
 
-    // The timing verdict of the player's stroke: a Playing_UI::HitOccasion, or kNoVerdict.
+    // The timing verdict of the player's stroke: a HitOccasion (numbered as
+    // the HUD's), or kNoVerdict.
+    enum HitOccasion : int { EARLY = 0, GOOD = 1, LATE = 2 };
     static constexpr int kNoVerdict = -1;
     static int JudgeHitOccasion(float bestHitTime);
 

@@ -1,17 +1,10 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string_view>
 
 #include "engine/anim/AnimationClip.h"
 
-namespace eng {
-class AnimatorController;
-}
-
 namespace game {
-
-class CharacterSkeleton;
 
 // The clips of every tennis figure, in the order the animation code reads
 // them by position, with their lengths (these lengths set the whole stroke
@@ -136,9 +129,6 @@ public:
 
     static std::string_view IdleState(bool male) { return male ? "WaitMan" : "idle"; }
     static std::string_view NameOf(int index, bool male);
-
-    // Every clip keyed for this figure (the player's or the opponent's), and its animator states.
-    static std::shared_ptr<eng::AnimatorController> BuildController(const CharacterSkeleton& skeleton, bool opponent);
 
     CharacterClips() = delete;
 };

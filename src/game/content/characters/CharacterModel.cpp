@@ -15,7 +15,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/content/characters/CharacterClipBuilder.h"
 #include "game/content/characters/CharacterSkeleton.h"
 #include "game/content/characters/FigureSkin.h"
 #include "game/players/AIPlayerAnimationControl.h"
@@ -263,7 +263,7 @@ void CharacterModel::Build(eng::GameObject& root, bool male, bool opponent) {
     BuildPart(root, *skin, rest, neck, opponent);
     AddInHandBall(*joints[CS::BallInHand], opponent);
 
-    root.AddComponent<eng::Animator>(CharacterClips::BuildController(skeleton, opponent));
+    root.AddComponent<eng::Animator>(CharacterClipBuilder::BuildController(skeleton, opponent));
     if (opponent)
         root.AddComponent<AIPlayerAnimationControl>();
     else

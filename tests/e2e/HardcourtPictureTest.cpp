@@ -20,7 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "game/content/GameContent.h"
-#include "game/content/characters/CharacterSkeleton.h"
+#include "game/players/CharacterSkeleton.h"
 #include "game/match/GameControl.h"
 #include "game/match/HardcourtScene.h"
 #include "support/Frames.h"

@@ -1,7 +1,7 @@
 #include "game/players/AIPlayerAnimationControl.h"
 
 #include "engine/core/StaticReset.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/match/MatchHooks.h"
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/PlayerAnimationControl.h"

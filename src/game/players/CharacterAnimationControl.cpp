@@ -4,7 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/content/characters/CharacterModel.h"
 #include "game/match/GameControl.h"
 #include "game/physics/TennisScript.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/players/CharacterAnimationControl.h"
 
 namespace game {

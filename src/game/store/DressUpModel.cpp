@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "CharacterFixture.h"
 #include "engine/core/World.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/PlayerAnimationController.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "CharacterFixture.h"
-#include "game/content/characters/CharacterClips.h"
-#include "game/content/characters/CharacterSkeleton.h"
+#include "game/players/CharacterClips.h"
+#include "game/players/CharacterSkeleton.h"
 
 namespace game {
 namespace {

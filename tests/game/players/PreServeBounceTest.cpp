@@ -3,7 +3,7 @@
 #include "CharacterFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/match/GameControl.h"
 #include "game/physics/TennisScript.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/content/characters/CharacterModel.h"
 #include "game/content/characters/CharacterMotions.h"
 #include "game/players/AIPlayerAnimationControl.h"

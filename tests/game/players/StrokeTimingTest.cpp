@@ -6,7 +6,7 @@
 
 #include "CharacterFixture.h"
 #include "engine/anim/AnimationClip.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/players/PlayerAnimationControl.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 #include "game/content/characters/CharacterMotions.h"
 #include "game/content/characters/CharacterPose.h"
-#include "game/content/characters/CharacterSkeleton.h"
+#include "game/players/CharacterSkeleton.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/content/characters/CharacterClipBuilder.h"
-#include "game/content/characters/CharacterSkeleton.h"
+#include "game/players/CharacterSkeleton.h"
 #include "game/content/characters/FigureSkin.h"
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/PlayerAnimationControl.h"

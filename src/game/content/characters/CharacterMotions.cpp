@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/content/characters/CharacterSkeleton.h"
+#include "game/players/CharacterSkeleton.h"
 
 namespace game {
 

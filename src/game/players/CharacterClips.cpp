@@ -1,4 +1,4 @@
-#include "game/content/characters/CharacterClips.h"
+#include "game/players/CharacterClips.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/content/characters/CharacterSkeleton.h"
+#include "game/players/CharacterSkeleton.h"
 
 #include <string>
 

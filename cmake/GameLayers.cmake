@@ -27,10 +27,6 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/TourSnapshotData.cpp|match/GameInning.h
   data/TourSnapshotData.cpp|match/GameRule.h
   data/TourSnapshotData.cpp|match/GlobalDefine.h
-  players/AIPlayerMove.cpp|content/characters/CharacterModel.h
-  players/CharacterAnimationControl.cpp|content/characters/CharacterModel.h
-  rally/RallyHooks.cpp|content/characters/CharacterModel.h
-  rally/StrokeEvent.cpp|content/characters/CharacterModel.h
   store/model_girl.cpp|content/characters/CharacterModel.h
   store/model_man.cpp|content/characters/CharacterModel.h
 )

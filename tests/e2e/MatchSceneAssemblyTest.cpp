@@ -27,6 +27,7 @@
 #include "game/players/PlayerAnimationController.h"
 #include "game/players/PlayerMove.h"
 #include "game/store/Store.h"
+#include "game/players/FigureJoints.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -213,8 +214,8 @@ TEST_P(ServePositions, BothOnTheirPlacesAndTheServerBounces) {
     EXPECT_GT(std::abs(glm::dot(server->transform.rotation(), turned)), 0.9999f);
     EXPECT_EQ(server->GetComponent<eng::Animator>()->currentState(), "Bounce");
     EXPECT_EQ(receiver->GetComponent<eng::Animator>()->currentState(), "WaitMan");
-    EXPECT_TRUE(CharacterModel::InHandBall(*server)->activeSelf());
-    EXPECT_FALSE(CharacterModel::InHandBall(*receiver)->activeSelf());
+    EXPECT_TRUE(FigureJoints::InHandBall(*server)->activeSelf());
+    EXPECT_FALSE(FigureJoints::InHandBall(*receiver)->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/content/characters/CharacterModel.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/match/TennisState.h"
@@ -21,6 +20,7 @@
 #include "game/players/RunEvent.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/players/PlayerMove.h"
+#include "game/players/FigureJoints.h"
 
 namespace game {
 
@@ -257,7 +257,7 @@ void AIPlayerMove::Awake() {
     staticTransform = &transform();
     objectTennis_AI = eng::Find(kHandBallPath);
     // Any other model: the ball this body holds.
-    if (!objectTennis_AI) objectTennis_AI = CharacterModel::InHandBall(gameObject());
+    if (!objectTennis_AI) objectTennis_AI = FigureJoints::InHandBall(gameObject());
     if (objectTennis_AI) objectTennis_AI->SetActive(false);
     AIplayerSituate = kSituate;
     Publish();

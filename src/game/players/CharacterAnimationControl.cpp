@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/players/CharacterClips.h"
-#include "game/content/characters/CharacterModel.h"
 #include "game/match/GameControl.h"
 #include "game/physics/TennisScript.h"
+#include "game/players/FigureJoints.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,7 @@ bool CharacterAnimationControl::StrokeOfState(int state, int firstStrokeState, i
 eng::GameObject* CharacterAnimationControl::LinkedHandBall(const MoverLinks& links) const {
     if (links.handBall)
         if (eng::GameObject* ball = links.handBall()) return ball;
-    return CharacterModel::InHandBall(gameObject());
+    return FigureJoints::InHandBall(gameObject());
 }
 
 void CharacterAnimationControl::Awake() {

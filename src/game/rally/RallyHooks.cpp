@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/content/characters/CharacterModel.h"
 #include "game/match/GameLogic.h"
 #include "game/match/MatchHooks.h"
 #include "game/rally/ServeSequence.h"
@@ -17,6 +16,7 @@
 #include "game/players/Player.h"
 #include "game/players/PlayerAnimationController.h"
 #include "game/players/PlayerMove.h"
+#include "game/players/FigureJoints.h"
 
 namespace game {
 namespace {
@@ -107,11 +107,11 @@ void InstallSequences(MatchHooks& hooks) {
 void RallyHooks::AttachMovers() {
     eng::World& world = eng::World::Instance();
     if (eng::GameObject* body = world.FindWithTag("Player")) {
-        if (!body->GetComponent<Player>()) body->AddComponent<Player>()->hand = CharacterModel::RightHand(*body);
+        if (!body->GetComponent<Player>()) body->AddComponent<Player>()->hand = FigureJoints::RightHand(*body);
         if (!body->GetComponent<PlayerMove>()) body->AddComponent<PlayerMove>();
     }
     if (eng::GameObject* body = world.FindWithTag("AIPlayer")) {
-        if (!body->GetComponent<AIPlayerMove>()) body->AddComponent<AIPlayerMove>()->hand = CharacterModel::RightHand(*body);
+        if (!body->GetComponent<AIPlayerMove>()) body->AddComponent<AIPlayerMove>()->hand = FigureJoints::RightHand(*body);
     }
 }
 

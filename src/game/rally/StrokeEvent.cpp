@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/content/characters/CharacterModel.h"
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/physics/TennisScript.h"
 #include "game/players/AIPlayerMove.h"
 #include "game/players/PlayerMove.h"
+#include "game/players/FigureJoints.h"
 
 namespace game {
 namespace {
@@ -37,7 +37,7 @@ float StrokeEvent::RacketDistance(bool ai) {
     if (!GameControl::Tennis) return -1.f;
     const glm::vec3 ball = GameControl::Tennis->position();
     const eng::GameObject* striker = ai ? GameLogic::AIplayer : GameLogic::player;
-    if (const eng::Transform* head = striker ? CharacterModel::RacketHead(*striker) : nullptr)
+    if (const eng::Transform* head = striker ? FigureJoints::RacketHead(*striker) : nullptr)
         return glm::distance(ball, head->position());
     const eng::Transform* hand = ai ? GameLogic::AIplayerHandTransform : GameLogic::playerHandTransform;
     if (hand) return glm::distance(ball, hand->position());

@@ -6,6 +6,7 @@
 #include "game/players/CharacterClips.h"
 #include "game/match/GameControl.h"
 #include "game/physics/TennisScript.h"
+#include "game/players/FigureJoints.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,7 @@ protected:
         ball->SetActive(false);
     }
 
-    bool InHand() const { return figure_.root && CharacterModel::InHandBall(*figure_.root)->activeSelf(); }
+    bool InHand() const { return figure_.root && FigureJoints::InHandBall(*figure_.root)->activeSelf(); }
     bool Released() const { return body_->gameObject().activeSelf(); }
 
     // Seconds of game time until `done` holds, in frames of 1/60 s.

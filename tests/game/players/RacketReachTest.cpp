@@ -15,6 +15,7 @@
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/store/Store.h"
+#include "game/players/FigureJoints.h"
 #include "support/Frames.h"
 
 namespace game {
@@ -63,7 +64,7 @@ protected:
     glm::vec3 RacketAfter(float seconds) {
         anim_->Advance(0.f);  // the state's first frame shows its start
         anim_->Advance(seconds);
-        return CharacterModel::RacketHead(*root_)->position();
+        return FigureJoints::RacketHead(*root_)->position();
     }
 
     Figure figure_{};

@@ -19,6 +19,7 @@
 #include "game/players/CharacterSkeleton.h"
 #include "game/content/characters/FigureSkin.h"
 #include "game/players/AIPlayerAnimationControl.h"
+#include "game/players/FigureJoints.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/store/Store.h"
 
@@ -229,14 +230,9 @@ void BuildPart(eng::GameObject& root, FigureSkin& skin, const std::array<glm::ma
 
 void AddInHandBall(eng::GameObject& hand, bool opponent) {
     static const glm::vec4 kBallColor(0.83f, 0.93f, 0.18f, 1.f);
-    eng::GameObject* ball = eng::GameObject::Create(std::string(CharacterModel::kInHandBallName), &hand);
-    if (!opponent) ball->tag = std::string(CharacterModel::kInHandBallTag);
+    eng::GameObject* ball = eng::GameObject::Create(std::string(FigureJoints::kInHandBallName), &hand);
+    if (!opponent) ball->tag = std::string(FigureJoints::kInHandBallTag);
     ball->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Sphere(0.033f, 12, 8), eng::Material::Make(kBallColor));
-}
-
-eng::Transform* JointOf(const eng::GameObject& root, int joint) {
-    eng::GameObject* found = root.FindChild(CS::PathOf(joint));
-    return found ? &found->transform : nullptr;
 }
 
 void Register(std::string_view path, bool male, bool opponent) {
@@ -286,11 +282,5 @@ std::string_view CharacterModel::PartName(bool male, bool opponent, int slot) {
 }
 
 std::string_view CharacterModel::PlainNeckName(bool opponent) { return opponent ? kOpponentPlainNeck : kPlainNeck; }
-
-eng::GameObject* CharacterModel::InHandBall(const eng::GameObject& root) {
-    return root.FindChild(CS::PathOf(CS::BallInHand) + "/" + std::string(kInHandBallName));
-}
-eng::Transform* CharacterModel::RightHand(const eng::GameObject& root) { return JointOf(root, CS::RHand); }
-eng::Transform* CharacterModel::RacketHead(const eng::GameObject& root) { return JointOf(root, CS::RacketHead); }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 namespace eng {
 class GameObject;
-class Transform;
 }  // namespace eng
 
 namespace game {
@@ -13,11 +12,9 @@ namespace game {
 // separate parts straight under the root, each with its own material, so an
 // outfit shows, hides and re-textures them one by one. The player's figure
 // holds a ball tagged "tennis_Player" in its left hand; the opponent's holds
-// one at the same joint path.
+// one at the same joint path (FigureJoints finds them).
 class CharacterModel {
 public:
-    static constexpr std::string_view kInHandBallTag = "tennis_Player";
-    static constexpr std::string_view kInHandBallName = "Tennis";
     // Every figure's bare neck, a part of its own in the skin's texture; the
     // male figures show a collar in its place when their outfit has one.
     static constexpr std::string_view kPlainNeck = "RecyleNeck";
@@ -32,11 +29,6 @@ public:
     // straight under the figure's root; empty for a slot that does not exist.
     static std::string_view PartName(bool male, bool opponent, int slot);
     static std::string_view PlainNeckName(bool opponent);
-
-    // The ball held in the left hand, the right hand and the racket head.
-    static eng::GameObject* InHandBall(const eng::GameObject& root);
-    static eng::Transform* RightHand(const eng::GameObject& root);
-    static eng::Transform* RacketHead(const eng::GameObject& root);
 
     CharacterModel() = delete;
 };

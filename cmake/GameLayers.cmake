@@ -27,6 +27,5 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/TourSnapshotData.cpp|match/GameInning.h
   data/TourSnapshotData.cpp|match/GameRule.h
   data/TourSnapshotData.cpp|match/GlobalDefine.h
-  store/model_girl.cpp|content/characters/CharacterModel.h
-  store/model_man.cpp|content/characters/CharacterModel.h
+  store/StoreContent.cpp|content/characters/CharacterModel.h
 )

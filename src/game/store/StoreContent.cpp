@@ -14,6 +14,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "engine/ui/UiToggleGroup.h"
+#include "game/content/characters/CharacterModel.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/RenderTextureUITexture.h"
@@ -139,11 +140,13 @@ Camera_model* BuildPreview(eng::GameObject& root, StoreItemList& list) {
     preview->objectGirl = figure(Store::girl_player);
     if (preview->objectMan) {
         preview->modelMan = preview->objectMan->AddComponent<model_man>();
-        preview->modelMan->BindParts(*preview->objectMan);
+        preview->modelMan->BindParts(*preview->objectMan, &CharacterModel::PartName,
+                                     CharacterModel::PlainNeckName(false));
     }
     if (preview->objectGirl) {
         preview->modelGirl = preview->objectGirl->AddComponent<model_girl>();
-        preview->modelGirl->BindParts(*preview->objectGirl);
+        preview->modelGirl->BindParts(*preview->objectGirl, &CharacterModel::PartName,
+                                      CharacterModel::PlainNeckName(false));
     }
     list.modelMan = preview->modelMan;
     list.modelGirl = preview->modelGirl;
@@ -249,7 +252,7 @@ void ReturnToCaller(int whichCall) {
 
 void StoreContent::Register() {
     eng::Resources::RegisterPrefab(UI_Store_Creator::kScreenPath, BuildStore);
-    eng::Resources::RegisterPrefab(kBuyCoinDialog, BuildBuyCoinDialog);
+    eng::Resources::RegisterPrefab(UI_BuyCoin_Creator::kPath, BuildBuyCoinDialog);
     eng::Resources::RegisterPrefab(UI_buyCoin::kPath, &UI_buyCoin::BuildPrefab);
     eng::Resources::RegisterPrefab(UI_SetBuyCoin_Creator::kBackgroundPath, &UI_SetBuyCoin_Creator::BuildBackground);
     LinkMenus();
@@ -267,7 +270,7 @@ void StoreContent::LinkMenus() {
     CoinBalance::Watch(CoinBalance::ChooseSet, &UI_ChooseSet::coinChange);
     CoinBalance::Watch(CoinBalance::TourInfo, &UI_TourInfo::coinChange);
     links.openBuyCoin = [](int) {
-        if (!UI_BuyCoin_Creator::instance) eng::Resources::Instantiate(kBuyCoinDialog);
+        if (!UI_BuyCoin_Creator::instance) eng::Resources::Instantiate(UI_BuyCoin_Creator::kPath);
         if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->Show();
     };
     links.showInterstitial = [] { VeltoSdk::ShowInterstitial(); };

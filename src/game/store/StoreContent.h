@@ -8,7 +8,6 @@ namespace game {
 // links the menus' and the match's store and coin entries to them.
 class StoreContent {
 public:
-    static constexpr const char* kBuyCoinDialog = "UI/BuyCoinDialog";
     static constexpr int kStoreLayer = 50;
     static constexpr int kDialogLayer = 80;
 

@@ -7,6 +7,7 @@ namespace game {
 // no closes. Part of the menu scene; shown and hidden only.
 class UI_BuyCoin_Creator : public MonoInstance<UI_BuyCoin_Creator> {
 public:
+    static constexpr const char* kPath = "UI/BuyCoinDialog";
     static constexpr int GETCOIN_VEDIO = 15000;
 
     void Show();

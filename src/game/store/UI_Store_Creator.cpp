@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "game/menus/UI_Background.h"
 #include "game/menus/UI_GameLoading.h"
-#include "game/store/StoreContent.h"
 #include "game/store/UI_BuyCoin_Creator.h"
 #include "game/store/UI_Store.h"
 
@@ -36,7 +35,7 @@ UI_Store_Creator* UI_Store_Creator::Open(int currentCall) {
 
 void UI_Store_Creator::Awake() {
     if (!instance) instance = this;
-    if (!UI_BuyCoin_Creator::instance) eng::Resources::Instantiate(StoreContent::kBuyCoinDialog, &gameObject());
+    if (!UI_BuyCoin_Creator::instance) eng::Resources::Instantiate(UI_BuyCoin_Creator::kPath, &gameObject());
     uiBuyCoin = UI_BuyCoin_Creator::instance;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/content/characters/CharacterModel.h"
 #include "game/data/GameData.h"
 #include "game/store/DressUpModel.h"
 #include "game/store/Store.h"
@@ -12,11 +11,12 @@ namespace {
 using DM = DressUpModel;
 }
 
-void model_girl::BindParts(eng::GameObject& figure) {
+void model_girl::BindParts(eng::GameObject& figure, std::string_view (*partName)(bool male, bool opponent, int slot),
+                           std::string_view plainNeck) {
     eng::GameObject** parts[7] = {&objectArmsAndLegs, &objectClothes, &objectHair,  &objectCap,
                                   &objectScarf,       &objectFace,    &objectRacket};
-    for (int slot = 0; slot < 7; ++slot) *parts[slot] = figure.FindChild(CharacterModel::PartName(false, false, slot));
-    objectNeck = figure.FindChild(CharacterModel::PlainNeckName(false));
+    for (int slot = 0; slot < 7; ++slot) *parts[slot] = figure.FindChild(partName(false, false, slot));
+    objectNeck = figure.FindChild(plainNeck);
 }
 
 void model_girl::readDressAndOn() {

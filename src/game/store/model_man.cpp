@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/content/characters/CharacterModel.h"
 #include "game/data/GameData.h"
 #include "game/store/DressUpModel.h"
 #include "game/store/Store.h"
@@ -25,12 +24,13 @@ void CopyTexture(eng::GameObject* from, eng::GameObject* to) {
 
 }  // namespace
 
-void model_man::BindParts(eng::GameObject& figure) {
+void model_man::BindParts(eng::GameObject& figure, std::string_view (*partName)(bool male, bool opponent, int slot),
+                          std::string_view plainNeck) {
     eng::GameObject** parts[11] = {&objectArmsAndLegs, &objectClothes, &objectClothesSleeve, &objectClothesNeck,
                                    &objectFace,        &objectCap,     &objectScarf,         &objectHair1,
                                    &objectHair2,       &objectHair3,   &objectRacket};
-    for (int slot = 0; slot < 11; ++slot) *parts[slot] = figure.FindChild(CharacterModel::PartName(true, false, slot));
-    objectRecyleNeck = figure.FindChild(CharacterModel::PlainNeckName(false));
+    for (int slot = 0; slot < 11; ++slot) *parts[slot] = figure.FindChild(partName(true, false, slot));
+    objectRecyleNeck = figure.FindChild(plainNeck);
 }
 
 void model_man::readDressAndOn() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -22,8 +23,10 @@ public:
                     *objectHair3 = nullptr, *objectRacket = nullptr;
     std::array<int, 11> currentDress{};
 
-    // Finds the parts on a figure made from the player's model.
-    void BindParts(eng::GameObject& figure);
+    // Finds the parts on a figure made from the player's model, by the names
+    // the model gives its outfit slots and its plain neck.
+    void BindParts(eng::GameObject& figure, std::string_view (*partName)(bool male, bool opponent, int slot),
+                   std::string_view plainNeck);
     void readDressAndOn();
     void dressRacket(int index);
     void dressClothes(int index);

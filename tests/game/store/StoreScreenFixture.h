@@ -29,7 +29,7 @@ protected:
         game::RegisterCatalogueTextures();
         game::CharacterModel::RegisterPrefabs();
         game::StoreContent::Register();
-        dialog = eng::Resources::Instantiate(game::StoreContent::kBuyCoinDialog)->GetComponent<game::UI_BuyCoin_Creator>();
+        dialog = eng::Resources::Instantiate(game::UI_BuyCoin_Creator::kPath)->GetComponent<game::UI_BuyCoin_Creator>();
     }
 
     void Open(bool boy = true) {

@@ -27,5 +27,4 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/TourSnapshotData.cpp|match/GameInning.h
   data/TourSnapshotData.cpp|match/GameRule.h
   data/TourSnapshotData.cpp|match/GlobalDefine.h
-  store/StoreContent.cpp|content/characters/CharacterModel.h
 )

@@ -16,7 +16,7 @@
 #include "game/presentation/TrainingContent.h"
 #include "game/services/AudioControllerContent.h"
 #include "game/content/HostBridgeContent.h"
-#include "game/store/StoreContent.h"
+#include "game/content/StoreContent.h"
 
 namespace game {
 

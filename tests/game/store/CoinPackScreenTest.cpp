@@ -15,7 +15,7 @@
 #include "game/services/AudioControllerUI.h"
 #include "game/services/HostScript.h"
 #include "game/store/BillingManager.h"
-#include "game/store/StoreContent.h"
+#include "game/content/StoreContent.h"
 #include "game/store/UI_SetBuyCoin_Creator.h"
 #include "game/store/UI_buyCoin.h"
 #include "support/Frames.h"

@@ -10,7 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/store/Camera_model.h"
 #include "game/store/ForBuyGoodWindow.h"
-#include "game/store/StoreContent.h"
+#include "game/content/StoreContent.h"
 #include "game/store/StoreItem.h"
 #include "game/store/StoreItemList.h"
 #include "game/store/UI_BuyCoin_Creator.h"

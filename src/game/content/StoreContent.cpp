@@ -1,4 +1,4 @@
-#include "game/store/StoreContent.h"
+#include "game/content/StoreContent.h"
 
 #include <memory>
 #include <string>

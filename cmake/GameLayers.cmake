@@ -22,9 +22,6 @@ set(BASELINE_GAME_LAYERS data services match physics players rally menus present
 set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/OutfitData.cpp|physics/GroundCollisionPlane001.h
   data/OutfitData.cpp|store/Store.h
-  data/SettingsData.cpp|match/GlobalDefine.h
-  data/SettingsData.cpp|store/Store.h
   data/TourSnapshotData.cpp|match/GameInning.h
   data/TourSnapshotData.cpp|match/GameRule.h
-  data/TourSnapshotData.cpp|match/GlobalDefine.h
 )

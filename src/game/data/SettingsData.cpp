@@ -3,9 +3,8 @@
 #include <string_view>
 
 #include "engine/core/StaticReset.h"
+#include "game/data/CatalogueCounts.h"
 #include "game/data/SavedValues.h"
-#include "game/match/GlobalDefine.h"
-#include "game/store/Store.h"
 
 namespace game {
 namespace {
@@ -90,7 +89,7 @@ bool SettingsData::readIsBoyPlaying() { return Read(kIsBoyPlaying, 1, isBoyPLayi
 void SettingsData::saveIsBoyPlaying(int value) { Save(kIsBoyPlaying, value, isBoyPLaying); }
 
 int SettingsData::readChooseWhichPlayer() {
-    return ReadIndex(kChooseWhichPlayer, GlobalDefine::AI_NUMBER, chooseWhichPlayer);
+    return ReadIndex(kChooseWhichPlayer, CatalogueCounts::kRoster, chooseWhichPlayer);
 }
 void SettingsData::storeChooseWhichPlayer(int value) { Save(kChooseWhichPlayer, value, chooseWhichPlayer); }
 
@@ -103,14 +102,14 @@ void SettingsData::saveNumberOfSets(int value) { Save(kNumberOfSets, value, is3s
 bool SettingsData::readIsTieBreak() { return Read(kTieBreak, 1, isTieBreak) > 0; }
 void SettingsData::saveIsTieBreak(int value) { Save(kTieBreak, value, isTieBreak); }
 
-int SettingsData::readNumberOfCourt() { return ReadIndex(kCourt, Store::GROUND_NUMBER, currentCourtNumber); }
+int SettingsData::readNumberOfCourt() { return ReadIndex(kCourt, CatalogueCounts::kCourts, currentCourtNumber); }
 void SettingsData::saveNumberOfCourt(int value) { Save(kCourt, value, currentCourtNumber); }
 
-int SettingsData::readCurrentAINumber() { return ReadIndex(kAINumber, GlobalDefine::AI_NUMBER, AInumber); }
+int SettingsData::readCurrentAINumber() { return ReadIndex(kAINumber, CatalogueCounts::kRoster, AInumber); }
 void SettingsData::saveCurrentAIDressNumber(int value) { Save(kAINumber, value, AInumber); }
 
 int SettingsData::readWorldTourMode() {
-    return ReadIndex(kWorldTourMode, GlobalDefine::worldTourNumber, choosedWorldTourNumber);
+    return ReadIndex(kWorldTourMode, CatalogueCounts::kWorldTours, choosedWorldTourNumber);
 }
 void SettingsData::saveWorldTourMode(int value) { Save(kWorldTourMode, value, choosedWorldTourNumber); }
 

@@ -6,11 +6,11 @@
 
 #include "engine/core/StaticReset.h"
 #include "game/data/KeyList.h"
+#include "game/data/CatalogueCounts.h"
 #include "game/data/SavedValues.h"
 #include "game/data/SettingsData.h"
 #include "game/match/GameInning.h"
 #include "game/match/GameRule.h"
-#include "game/match/GlobalDefine.h"
 
 namespace game {
 namespace {
@@ -124,7 +124,7 @@ int ReadInRange(Value value, const PerTournament& mirror, int t, int min, int ma
 // The round counters run from -1 (a Grand Slam not started) to 5 (won).
 constexpr int kRoundMin = -1, kRoundMax = 5;
 constexpr int kPointMax = 8;  // a tie-break counts up to 8 before folding back
-constexpr int kRosterLast = GlobalDefine::AI_NUMBER - 1;
+constexpr int kRosterLast = CatalogueCounts::kRoster - 1;
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "game/data/CatalogueCounts.h"
+
 namespace eng {
 class Camera;
 }
@@ -13,7 +15,7 @@ class GlobalDefine {
 public:
     GlobalDefine() = delete;
 
-    static constexpr int AI_NUMBER = 32;  // opponents of each roster
+    static constexpr int AI_NUMBER = CatalogueCounts::kRoster;  // opponents of each roster
     static constexpr int MAN_LIMB = 11;   // outfit slots of the male model
     static constexpr int GIRL_LIMB = 7;   // outfit slots of the female model
     static constexpr int RACKET_NUMBER = 7;
@@ -21,7 +23,7 @@ public:
     static constexpr int SCARF_NUMBER = 7;
     static constexpr int MAN_CLOTHES_NUMBER = 6;
     static constexpr int GIRL_CLOTHES_NUMBER = 5;
-    static constexpr int worldTourNumber = 14;
+    static constexpr int worldTourNumber = CatalogueCounts::kWorldTours;
     static constexpr int NOT = -1;  // no value
 
     // Class of the screen's width: above 850, 750 to 850, below 750 pixels.

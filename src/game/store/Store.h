@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/CatalogueCounts.h"
+
 namespace game {
 
 // The catalogue: texture paths of every outfit part of both player models, the
@@ -25,7 +27,7 @@ public:
     static constexpr int FACES_NUMBER = 5;
     static constexpr int HAIR_NUMBER = 3;
     static constexpr int CLOTHES_NUMBER = 8;
-    static constexpr int GROUND_NUMBER = 4;
+    static constexpr int GROUND_NUMBER = CatalogueCounts::kCourts;
     static constexpr int NOT = -1;
     static constexpr int GIRL_ARMS_AND_LEGS = 3;
     static constexpr int GIRL_CLOTHES_NUMBER = 15;
@@ -35,7 +37,7 @@ public:
 
     static constexpr int kManSlots = 11;
     static constexpr int kGirlSlots = 7;
-    static constexpr int kCharacters = 32;
+    static constexpr int kCharacters = CatalogueCounts::kRoster;
     static constexpr int kManClothesItems = 6;
     static constexpr int kGirlClothesItems = 5;
 

@@ -6,15 +6,17 @@
 #   services      sound, the log, the host bridge's settings
 #   match         the rules and the match state kept in statics
 #   physics       court, ball, flights, aiming and stroke planners
-#   players       both players' movement, the opponent model, animation
+#   players       both players' movement, the opponent model, animation, the
+#                 figures' skeleton and clip table
 #   rally         serve and stroke sequences, the stroke event, the rally hooks
 #   menus         the menu screens and the World Tour (below presentation: the
 #                 match screens build on UI_Control and UICreator, while the
-#                 menus reach the match screens only through PresentationLinks)
+#                 menus need nothing of the match screens)
 #   presentation  the in-match HUD, overlays, camera and training
 #   store         catalogue, store screens, coins and dress-up
-#   content       the composition root: builds every scene (the match scene's
-#                 assembly and the host bridge's screens included) and wires it
+#   content       the composition root: builds every scene and wires it (the
+#                 match scene's assembly, the store's and the host bridge's
+#                 screens included)
 set(BASELINE_GAME_LAYERS data services match physics players rally menus presentation store content)
 
 # Upward includes not undone yet, as "file|included header" under src/game.

@@ -28,9 +28,5 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/TourSnapshotData.cpp|match/GameRule.h
   match/GameControl.cpp|store/Store.h
   match/HardcourtScene.cpp|store/Store.h
-  menus/UI_EnsureWindow.cpp|store/UI_buyCoin.h
-  services/PromotionPictures.cpp|content/textures/TexturePainter.h
-  services/UI_QuitGame.cpp|match/GlobalDefine.h
-  services/UI_QuitGame.cpp|menus/MyButton.h
   services/VeltoSdk.cpp|store/BillingManager.h
 )

@@ -17,9 +17,9 @@
 #include "game/menus/LegacyLook.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MyButton.h"
-#include "game/menus/UI_EnsureWindow.h"
 #include "game/menus/UI_MoveTheButton.h"
 #include "game/services/AudioControllerUI.h"
+#include "game/store/UI_EnsureWindow.h"
 #include "game/store/UI_buyCoin.h"
 #include "support/Frames.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/UI_EnsureWindow.h"
+#include "game/store/UI_EnsureWindow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

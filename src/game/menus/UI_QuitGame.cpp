@@ -1,4 +1,4 @@
-#include "game/services/UI_QuitGame.h"
+#include "game/menus/UI_QuitGame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"

@@ -1,4 +1,4 @@
-#include "game/services/PromotionPictures.h"
+#include "game/content/textures/PromotionPictures.h"
 
 #include <memory>
 

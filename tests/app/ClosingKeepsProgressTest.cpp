@@ -131,9 +131,11 @@ std::vector<Score> Points(const std::string& eventsFile) {
 }
 
 // `after` is the score one point after `before`: a point more in the same
-// game, deuce again after an advantage, or a new game from love-all.
+// game, deuce again after an advantage, a new game from love-all, or a new
+// set from love-all once a set point is won.
 bool OnePointLater(const Score& before, const Score& after) {
-    if (after.playerSets != before.playerSets || after.aiSets != before.aiSets) return false;
+    const int setsBefore = before.playerSets + before.aiSets, setsAfter = after.playerSets + after.aiSets;
+    if (setsAfter != setsBefore) return setsAfter == setsBefore + 1 && after.points() == 0;
     if (after.playerGames == before.playerGames && after.aiGames == before.aiGames)
         return after.points() == before.points() + 1 ||
                (after.playerPoints == after.aiPoints && after.points() + 1 == before.points());

@@ -3,6 +3,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/players/CharacterClips.h"
 #include "game/match/MatchHooks.h"
+#include "game/match/TennisState.h"
 #include "game/players/AIPlayerAnimationController.h"
 #include "game/players/PlayerAnimationControl.h"
 
@@ -118,7 +119,9 @@ void AIPlayerAnimationControl::PlayAIAnimation(int state) {
         default:
             if (!StrokeOfState(state, kFirstStrokeState, stroke, hit)) return;  // NULL and unknown states
             if (hit && stroke == C::highPressure) MatchHooks::Call(mover.smashJump);
-            PlayStroke(stroke, hit, true, PAC::strokeTiming[stroke].Speed);
+            PlayStroke(stroke, hit, true, PAC::strokeTiming[stroke].Speed,
+                       TennisState::currentState == TennisState::TENNIS_STATE_PLAYER_HAS_SERVE ||
+                           TennisState::lastCurrentState == TennisState::TENNIS_STATE_PLAYER_HAS_SERVE);
             return;
     }
 }

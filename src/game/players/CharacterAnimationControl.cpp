@@ -95,10 +95,13 @@ void CharacterAnimationControl::StopAll() {
     FaceNet();
 }
 
-void CharacterAnimationControl::PlayStroke(int stroke, bool hit, bool opponent, float speed) {
+void CharacterAnimationControl::PlayStroke(int stroke, bool hit, bool opponent, float speed, bool returningServe) {
     const C::StrokeSpec& row = C::kStrokes[stroke];
     const int clip = hit ? row.hitClip : row.readyClip;
-    Play(clip, C::StartOf(clip, opponent));
+    if (hit && returningServe && C::HasReturnPose(stroke))
+        Play(C::ReturnStateOf(stroke), C::StartOf(clip, opponent));
+    else
+        Play(clip, C::StartOf(clip, opponent));
     SetSpeed(clip, speed);
     FaceNet();
 }

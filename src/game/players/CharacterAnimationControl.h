@@ -69,7 +69,7 @@ protected:
     // Speed 0, every routine stopped, the idle pose, facing the net.
     void StopAll();
     void ShowIdleInstead();
-    void PlayStroke(int stroke, bool hit, bool opponent, float speed);
+    void PlayStroke(int stroke, bool hit, bool opponent, float speed, bool returningServe);
     // A stroke state's stroke and whether it is the hit, from the first state of the pairs.
     static bool StrokeOfState(int state, int firstStrokeState, int& stroke, bool& hit);
     // The links' ball, else the one in this figure's hand.

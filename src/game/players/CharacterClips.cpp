@@ -11,6 +11,24 @@ float CharacterClips::StartOf(int clip, bool opponent) {
     return (opponent ? late(kOpponentLateStarts) : late(kPlayerLateStarts)) ? 0.2f : 0.1f;
 }
 
+bool CharacterClips::HasReturnPose(int stroke) {
+    switch (stroke) {
+        case forehandAfterLand:
+        case forehandDoubleAfterLand:
+        case backhandAfterLand:
+        case backhandDoubleAfterLand:
+        case leftHandBackspin:
+        case rightHandBackspin: return true;
+        default: return false;
+    }
+}
+
+std::string CharacterClips::ReturnStateOf(int stroke) {
+    if (!HasReturnPose(stroke)) return {};
+    const std::string_view hit = kClips[kStrokes[stroke].hitClip].name;
+    return std::string(hit.substr(0, hit.find('@'))).append("@return");
+}
+
 std::string_view CharacterClips::NameOf(int index, bool male) {
     if (index < 0 || index >= kClipCount) return {};
     return kClips[index].name.empty() ? IdleState(male) : kClips[index].name;

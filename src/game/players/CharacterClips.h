@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/anim/AnimationClip.h"
@@ -126,6 +127,11 @@ public:
     static constexpr std::array<int, 3> kOpponentLateStarts = {BackhandBackspinHit, ForehandBackspinReady,
                                                                ForehandBackspinHit};
     static float StartOf(int clip, bool opponent);
+
+    // The state of a stroke's hit clip keyed for the return of a serve (same
+    // length and contact frame, so the stroke timing is the same).
+    static bool HasReturnPose(int stroke);
+    static std::string ReturnStateOf(int stroke);
 
     static std::string_view IdleState(bool male) { return male ? "WaitMan" : "idle"; }
     static std::string_view NameOf(int index, bool male);

@@ -3,6 +3,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
+#include "game/match/TennisState.h"
 #include "game/physics/CourtHooks.h"
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/AIPlayerAnimationController.h"
@@ -189,7 +190,9 @@ void PlayerAnimationControl::PlayPlayerAnimation(int state) {
         default:
             if (!StrokeOfState(state, kFirstStrokeState, stroke, hit)) return;  // NULL and unknown states
             if (hit && stroke == C::highPressure) MatchHooks::Call(mover.smashJump);
-            PlayStroke(stroke, hit, false, strokeTiming[stroke].Speed);
+            PlayStroke(stroke, hit, false, strokeTiming[stroke].Speed,
+                       TennisState::currentState == TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE ||
+                           TennisState::lastCurrentState == TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE);
             return;
     }
 }

@@ -12,6 +12,7 @@
 #include "game/players/CharacterClips.h"
 #include "game/content/characters/CharacterModel.h"
 #include "game/content/characters/CharacterMotions.h"
+#include "game/match/TennisState.h"
 #include "game/players/AIPlayerAnimationControl.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/store/Store.h"
@@ -39,7 +40,7 @@ const Figure kFigures[] = {{Store::man_player, false},
                            {Store::girl_player, false},
                            {Store::AI_girl_player, true}};
 
-class RacketReach : public testing::TestWithParam<std::tuple<int, int>> {
+class RacketReach : public testing::TestWithParam<std::tuple<int, int, bool>> {
 protected:
     void SetUp() override {
         CharacterModel::RegisterPrefabs();
@@ -53,7 +54,14 @@ protected:
         anim_ = root_->GetComponent<eng::Animator>();
     }
 
+    void TearDown() override { TennisState::currentState = TennisState::lastCurrentState = TennisState::TENNIS_STATE_NULL; }
+
     void Play(int playerState) {
+        // A figure returning a serve: the other side has served.
+        const bool returning = std::get<2>(GetParam());
+        TennisState::currentState = !returning           ? TennisState::TENNIS_STATE_NULL
+                                    : figure_.opponent ? TennisState::TENNIS_STATE_PLAYER_HAS_SERVE
+                                                       : TennisState::TENNIS_STATE_AIPLAYER_HAS_SERVE;
         if (figure_.opponent)
             root_->GetComponent<AIC>()->PlayAIAnimation(playerState - 1);  // opponent states are one lower
         else
@@ -73,11 +81,12 @@ protected:
 };
 
 // Where each figure meets the ball (medians of where the ball really is when
-// the strokes land in autoplayed matches): the racket head is there at the
-// contact moment of the stroke timing, and already in the frames before it.
+// the strokes land in autoplayed matches, in a rally and returning a serve):
+// the racket head is there at the contact moment of the stroke timing, and
+// already in the frames before it.
 TEST_P(RacketReach, RacketHeadIsOnTheBallFromJustBeforeTheContactFrame) {
     const int stroke = std::get<1>(GetParam());
-    const glm::vec3 ball = CharacterMotions::ContactPoint(stroke, figure_.opponent);
+    const glm::vec3 ball = CharacterMotions::ContactPoint(stroke, figure_.opponent, std::get<2>(GetParam()));
     const float contact = PAC::strokeTiming[stroke].ReachHitTime;
     for (float early : {0.f, kLateClip}) {
         Play(PAC::HitStateOf(stroke));
@@ -89,7 +98,27 @@ TEST_P(RacketReach, RacketHeadIsOnTheBallFromJustBeforeTheContactFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiguresAllStrokes, RacketReach,
-                         testing::Combine(testing::Range(0, 4), testing::Range(0, int(C::kStrokeCount))));
+                         testing::Combine(testing::Range(0, 4), testing::Range(0, int(C::kStrokeCount)),
+                                          testing::Values(false)));
+INSTANTIATE_TEST_SUITE_P(AllFiguresReturningServes, RacketReach,
+                         testing::Combine(testing::Range(0, 4),
+                                          testing::Values(C::forehandAfterLand, C::forehandDoubleAfterLand,
+                                                          C::backhandAfterLand, C::backhandDoubleAfterLand,
+                                                          C::leftHandBackspin, C::rightHandBackspin),
+                                          testing::Values(true)));
+// The return poses are far from the rally ones: a figure returning a serve
+// that played the rally clip would miss the ball.
+TEST(ReturnPose, LiesAwayFromTheRallyPose) {
+    for (bool opponent : {false, true}) {
+        for (int stroke = 0; stroke < int(C::kStrokeCount); ++stroke) {
+            if (!C::HasReturnPose(stroke)) continue;
+            EXPECT_GT(glm::distance(CharacterMotions::ContactPoint(stroke, opponent, true),
+                                    CharacterMotions::ContactPoint(stroke, opponent, false)),
+                      2.f * kReach)
+                << "stroke " << stroke;
+        }
+    }
+}
 
 class ServeReach : public RacketReach {};
 
@@ -111,7 +140,8 @@ TEST_P(ServeReach, RacketHeadMeetsTheBallAtTheTopOfTheServe) {
         << figure_.path << ": racket (" << racket.x << ", " << racket.y << ", " << racket.z << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFigures, ServeReach, testing::Combine(testing::Range(0, 4), testing::Values(0)));
+INSTANTIATE_TEST_SUITE_P(AllFigures, ServeReach,
+                         testing::Combine(testing::Range(0, 4), testing::Values(0), testing::Values(false)));
 
 }  // namespace
 }  // namespace game

@@ -93,6 +93,13 @@ std::shared_ptr<eng::AnimatorController> CharacterClipBuilder::BuildController(c
         controller->AddClip(clip);
         controller->AddState(clip->name, i);
     }
+    for (int s = 0; s < CharacterClips::kStrokeCount; ++s) {
+        if (!CharacterClips::HasReturnPose(s)) continue;
+        const int hit = CharacterClips::kStrokes[s].hitClip;
+        std::vector<CharacterMotions::Key> keys = CharacterMotions::KeysOf(hit, opponent, true);
+        controller->AddClipAndState(
+            BuildClip(solver, skeleton.scale(), CharacterClips::ReturnStateOf(s), CharacterClips::kClips[hit], keys));
+    }
     controller->AddClipAndState(BuildClip(solver, skeleton.scale(), CharacterClips::kWalk.name, CharacterClips::kWalk,
                                           CharacterMotions::WalkKeys()));
     return controller;

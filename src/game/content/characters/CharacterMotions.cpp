@@ -159,7 +159,7 @@ float LeadOf(int stroke) {
     }
 }
 
-std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit, bool opponent) {
+std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit, bool opponent, bool returningServe) {
     CharacterPose back = s.overhead ? Trophy() : Behind(s.back, s.backYaw, 45.f);
     if (s.overhead) back.racket = s.back;
     if (s.twoHanded) back = TwoHanded(back);
@@ -168,7 +168,7 @@ std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit, bo
     if (!hit) return {{0.f, Ready()}, {0.55f, back}, {1.f, back}};
 
     const C::StrokeSpec& row = C::kStrokes[s.stroke];
-    const vec3 at = CharacterMotions::ContactPoint(s.stroke, opponent);
+    const vec3 at = CharacterMotions::ContactPoint(s.stroke, opponent, returningServe);
     CharacterPose contact = s.overhead ? Overhead(at) : Contact(at, s.contactYaw, s.twoHanded);
     contact.torso.y = s.overhead ? 0.f : s.contactYaw;
     CharacterPose follow = Finish(s.follow, s.followYaw);
@@ -304,7 +304,7 @@ std::vector<CharacterMotions::Key> IdleKeys() {
 
 }  // namespace
 
-glm::vec3 CharacterMotions::ContactPoint(int stroke, bool opponent) {
+glm::vec3 CharacterMotions::ContactPoint(int stroke, bool opponent, bool returningServe) {
     // Where the ball is when each figure strikes it, measured over autoplayed
     // matches: the point nearest to most of those balls. The opponent meets
     // groundstrokes lower and further behind its hips (its return of a serve,
@@ -314,21 +314,33 @@ glm::vec3 CharacterMotions::ContactPoint(int stroke, bool opponent) {
         vec3 player, opponent;
     };
     static constexpr Row kRows[C::kStrokeCount] = {
-        {{0.95f, 1.24f, 0.09f}, {1.02f, 1.3f, 0.f}},       // forehandBlock
-        {{-0.95f, 1.25f, 0.08f}, {-1.02f, 1.3f, 0.f}},     // backhandBlock
-        {{0.79f, 1.f, -0.12f}, {1.06f, 0.79f, -0.18f}},    // forehandAfterLand
-        {{0.79f, 1.1f, -0.11f}, {1.08f, 0.83f, -0.19f}},   // forehandDoubleAfterLand
-        {{-1.19f, 0.96f, -0.12f}, {-1.05f, 0.82f, -0.19f}}, // backhandAfterLand
-        {{-1.19f, 1.1f, -0.12f}, {-1.08f, 0.82f, -0.19f}}, // backhandDoubleAfterLand
+        {{0.94f, 1.18f, 0.1f}, {1.1f, 1.33f, 0.1f}},       // forehandBlock
+        {{-0.96f, 1.23f, 0.12f}, {-1.1f, 1.26f, 0.12f}},   // backhandBlock
+        {{0.79f, 0.97f, -0.13f}, {1.08f, 0.9f, -0.12f}},   // forehandAfterLand
+        {{0.79f, 1.1f, -0.11f}, {1.07f, 0.84f, -0.14f}},   // forehandDoubleAfterLand
+        {{-1.19f, 0.95f, -0.13f}, {-1.08f, 0.9f, -0.12f}}, // backhandAfterLand
+        {{-1.19f, 1.1f, -0.12f}, {-1.07f, 0.84f, -0.14f}}, // backhandDoubleAfterLand
         {{-0.2f, 3.3f, 0.f}, {-0.2f, 3.3f, 0.f}},          // highPressure
         {{0.21f, 1.85f, -0.18f}, {0.21f, 1.85f, -0.18f}},  // highPressureLow
-        {{1.01f, 0.55f, 0.03f}, {1.06f, 0.5f, 0.12f}},     // rightHandVolley
-        {{-0.96f, 0.58f, 0.05f}, {-1.1f, 0.55f, 0.15f}},   // leftHandVolley
-        {{-1.19f, 1.08f, -0.11f}, {-1.07f, 0.79f, -0.17f}}, // leftHandBackspin
-        {{0.8f, 1.05f, -0.1f}, {1.07f, 0.77f, -0.15f}},    // rightHandBackspin
+        {{1.01f, 0.55f, 0.03f}, {1.05f, 0.4f, 0.13f}},     // rightHandVolley
+        {{-0.96f, 0.58f, 0.05f}, {-1.14f, 0.38f, 0.13f}},  // leftHandVolley
+        {{-1.19f, 1.11f, -0.11f}, {-1.08f, 0.82f, -0.16f}}, // leftHandBackspin
+        {{0.79f, 1.1f, -0.1f}, {1.07f, 0.8f, -0.16f}},     // rightHandBackspin
+    };
+    // A served ball kicks up to about 1.4 m and is met half a metre behind the hips.
+    static constexpr Row kReturnRows[C::kStrokeCount] = {
+        {}, {},
+        {{0.87f, 1.4f, -0.5f}, {1.19f, 1.4f, -0.54f}},    // forehandAfterLand
+        {{0.81f, 1.4f, -0.49f}, {1.19f, 1.41f, -0.55f}},  // forehandDoubleAfterLand
+        {{-1.28f, 1.4f, -0.5f}, {-1.19f, 1.4f, -0.54f}},  // backhandAfterLand
+        {{-1.24f, 1.4f, -0.5f}, {-1.21f, 1.41f, -0.56f}}, // backhandDoubleAfterLand
+        {}, {}, {}, {},
+        {{-1.25f, 1.4f, -0.49f}, {-1.19f, 1.4f, -0.54f}}, // leftHandBackspin
+        {{0.85f, 1.4f, -0.49f}, {1.19f, 1.4f, -0.54f}},   // rightHandBackspin
     };
     if (stroke < 0 || stroke >= C::kStrokeCount) return {0.f, 1.f, 0.f};
-    return opponent ? kRows[stroke].opponent : kRows[stroke].player;
+    const Row& row = returningServe && C::HasReturnPose(stroke) ? kReturnRows[stroke] : kRows[stroke];
+    return opponent ? row.opponent : row.player;
 }
 
 std::vector<CharacterMotions::Key> CharacterMotions::WalkKeys() {
@@ -354,9 +366,10 @@ std::vector<CharacterMotions::Key> CharacterMotions::WalkKeys() {
     return Cycle(1.f, {a, b, c, d});
 }
 
-std::vector<CharacterMotions::Key> CharacterMotions::KeysOf(int clip, bool opponent) {
+std::vector<CharacterMotions::Key> CharacterMotions::KeysOf(int clip, bool opponent, bool returningServe) {
     bool isHit = false;
-    if (const StrokeShape* shape = ShapeForClip(clip, isHit)) return StrokeKeys(*shape, isHit, opponent);
+    if (const StrokeShape* shape = ShapeForClip(clip, isHit))
+        return StrokeKeys(*shape, isHit, opponent, returningServe);
     switch (clip) {
         case C::LeftMove: return SideStepKeys(-1.f);
         case C::RightMove: return SideStepKeys(1.f);

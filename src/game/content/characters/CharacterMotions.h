@@ -17,13 +17,16 @@ public:
         CharacterPose pose;
     };
 
-    static std::vector<Key> KeysOf(int clipIndex, bool opponent);
+    // A groundstroke's hit clip has a twin for the return of a serve, which
+    // kicks up higher and is met further behind the body.
+    static std::vector<Key> KeysOf(int clipIndex, bool opponent, bool returningServe = false);
     // The relaxed walk of the store's preview (no position of the table).
     static std::vector<Key> WalkKeys();
 
     // Where the ball is met, relative to the feet in body space (the figure
-    // faces +z, its forehand on +x), by stroke and side.
-    static glm::vec3 ContactPoint(int stroke, bool opponent);
+    // faces +z, its forehand on +x), by stroke and side, in a rally or
+    // returning a serve.
+    static glm::vec3 ContactPoint(int stroke, bool opponent, bool returningServe = false);
     // The serve is met this high straight above the feet.
     static constexpr float kServeContactHeight = 2.8f;
 

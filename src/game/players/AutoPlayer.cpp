@@ -233,7 +233,7 @@ void AutoPlayer::StrikeComingBall(double now, const glm::vec3& D) {
     const float pick = std::uniform_real_distribution<float>(0.f, 1.f)(rng_);
     enum class Kind { Flat, Topspin, Slice };
     Kind kind = pick < 0.08f ? Kind::Slice : pick < 0.1f + 0.75f * skill_ ? Kind::Topspin : Kind::Flat;
-    if (bounce.z < TennisSpace::middleSecondBottom.z) kind = pick < 0.7f ? Kind::Slice : Kind::Flat;
+    if (bounce.z < TennisSpace::middleSecondBottom.z) kind = pick < 0.8f ? Kind::Slice : Kind::Flat;
     const bool fast = kind == Kind::Topspin;
     const float length = std::max(0.4f, (fast ? 1.6f : 1.4f) + Noise(0.15f + miss));
     const double duration = std::max(0.04, (fast ? 0.08 : 0.22) + static_cast<double>(Noise(fast ? 0.01f : 0.04f)));

@@ -46,16 +46,17 @@ public:
 
     // A stroke's hit clip is as long as makes its after-hit time (the part
     // played after the contact, which the striker waits out before its
-    // run back) about 0.45 s at the stroke's speed: a longer one leaves the
-    // striker standing while the other side returns the ball. The smashes
-    // and the right-hand volley are that short already.
+    // run back) about 0.32 s at the stroke's speed: a longer one leaves the
+    // striker standing while the other side returns the ball, and even 0.45 s
+    // let a hard return pass a player still on the follow-through. The
+    // smashes keep their longer landing.
     static constexpr std::array<Clip, kClipCount> kClips = {{
         {"LeftMove", 0.6f, eng::WrapMode::Loop},
         {"WinScores", 1.3f, eng::WrapMode::ClampForever},  // as long as "Bounce": the bounce times the catch by it
-        {"ForehandLowAfterLand_DoubleHand@hit", 0.594f, eng::WrapMode::ClampForever},
-        {"BackhandBackspin@hit", 0.661f, eng::WrapMode::ClampForever},
+        {"ForehandLowAfterLand_DoubleHand@hit", 0.422f, eng::WrapMode::ClampForever},
+        {"BackhandBackspin@hit", 0.470f, eng::WrapMode::ClampForever},
         {"RightMove", 0.6f, eng::WrapMode::Loop},
-        {"ForehandBackspin@hit", 0.54f, eng::WrapMode::ClampForever},
+        {"ForehandBackspin@hit", 0.384f, eng::WrapMode::ClampForever},
         {"ForehandBackspin@ready", 0.7f, eng::WrapMode::ClampForever},
         {"BackhandHighBlock@ready", 0.6f, eng::WrapMode::ClampForever},
         {"ForehandHighBlock@ready", 0.6f, eng::WrapMode::ClampForever},
@@ -66,17 +67,17 @@ public:
         {"ForehandLowAfterLand@ready", 0.8f, eng::WrapMode::ClampForever},
         {"", 2.0f, eng::WrapMode::Loop},
         {"HighPressure_high@ready", 1.0f, eng::WrapMode::ClampForever},
-        {"BackhandHighBlock@hit", 0.642f, eng::WrapMode::ClampForever},
-        {"LefthandVolley@hit", 0.623f, eng::WrapMode::ClampForever},
+        {"BackhandHighBlock@hit", 0.456f, eng::WrapMode::ClampForever},
+        {"LefthandVolley@hit", 0.443f, eng::WrapMode::ClampForever},
         {"LefthandVolley@ready", 0.5f, eng::WrapMode::ClampForever},
         {"HighPressure_low@ready", 0.8f, eng::WrapMode::ClampForever},
         {"runBack", 0.8f, eng::WrapMode::Loop},
-        {"ForehandHighBlock@hit", 0.805f, eng::WrapMode::ClampForever},
-        {"BackhandLowAfterLand@hit", 0.535f, eng::WrapMode::ClampForever},
-        {"RighthandVolley@hit", 0.8f, eng::WrapMode::ClampForever},
+        {"ForehandHighBlock@hit", 0.571f, eng::WrapMode::ClampForever},
+        {"BackhandLowAfterLand@hit", 0.380f, eng::WrapMode::ClampForever},
+        {"RighthandVolley@hit", 0.658f, eng::WrapMode::ClampForever},
         {"BackhandBackspin@ready", 0.7f, eng::WrapMode::ClampForever},
-        {"BackhandLowAfterLand_DoubleHand@hit", 0.685f, eng::WrapMode::ClampForever},
-        {"ForehandLowAfterLand@hit", 0.389f, eng::WrapMode::ClampForever},
+        {"BackhandLowAfterLand_DoubleHand@hit", 0.487f, eng::WrapMode::ClampForever},
+        {"ForehandLowAfterLand@hit", 0.276f, eng::WrapMode::ClampForever},
         {"Win", 1.5f, eng::WrapMode::ClampForever},
         {"serveIdle", 1.0f, eng::WrapMode::ClampForever},
         {"HighPressure_low@hit", 1.0f, eng::WrapMode::ClampForever},

@@ -1,5 +1,6 @@
 #include "game/content/characters/CharacterClipBuilder.h"
 
+#include <array>
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
@@ -72,37 +73,59 @@ std::shared_ptr<eng::AnimationClip> BuildClip(const CharacterPoseSolver& solver,
     }
     return clip;
 }
-}  // namespace
 
-std::shared_ptr<eng::AnimatorController> CharacterClipBuilder::BuildController(const CharacterSkeleton& skeleton,
-                                                                              bool opponent) {
+// The clips of one figure; a clip keyed alike for the other side is taken
+// from `otherSide` (the same kind of figure on the other side, when built,
+// whose clips sit at the same positions) rather than solved again.
+std::shared_ptr<eng::AnimatorController> BuildController(const CharacterSkeleton& skeleton, bool opponent,
+                                                         const eng::AnimatorController* otherSide) {
+    using C = CharacterClips;
+    using Keys = std::vector<CharacterMotions::Key>;
     auto controller = std::make_shared<eng::AnimatorController>();
     controller->rootJoint = std::string(CS::kNames[CS::Root]);
     const CharacterPoseSolver solver(skeleton);
+    // The clip for the next position of the table.
+    auto build = [&](std::string_view name, const C::Clip& row, const Keys& keys, const Keys& otherSideKeys) {
+        if (otherSide && keys == otherSideKeys) return otherSide->animationClips()[controller->animationClips().size()];
+        return BuildClip(solver, skeleton.scale(), name, row, keys);
+    };
     std::shared_ptr<eng::AnimationClip> idle;
-    for (int i = 0; i < CharacterClips::kClipCount; ++i) {
+    for (int i = 0; i < C::kClipCount; ++i) {
         // Both unread positions hold the idle clip itself.
-        const bool isIdle = CharacterClips::kClips[i].name.empty();
+        const bool isIdle = C::kClips[i].name.empty();
         if (isIdle && idle) {
             controller->AddClip(idle);
             continue;
         }
-        auto clip = BuildClip(solver, skeleton.scale(), CharacterClips::NameOf(i, skeleton.male()),
-                              CharacterClips::kClips[i], CharacterMotions::KeysOf(i, opponent));
+        auto clip = build(C::NameOf(i, skeleton.male()), C::kClips[i], CharacterMotions::KeysOf(i, opponent),
+                          CharacterMotions::KeysOf(i, !opponent));
         if (isIdle) idle = clip;
         controller->AddClip(clip);
         controller->AddState(clip->name, i);
     }
-    for (int s = 0; s < CharacterClips::kStrokeCount; ++s) {
-        if (!CharacterClips::HasReturnPose(s)) continue;
-        const int hit = CharacterClips::kStrokes[s].hitClip;
-        std::vector<CharacterMotions::Key> keys = CharacterMotions::KeysOf(hit, opponent, true);
-        controller->AddClipAndState(
-            BuildClip(solver, skeleton.scale(), CharacterClips::ReturnStateOf(s), CharacterClips::kClips[hit], keys));
+    for (int s = 0; s < C::kStrokeCount; ++s) {
+        if (!C::HasReturnPose(s)) continue;
+        const int hit = C::kStrokes[s].hitClip;
+        controller->AddClipAndState(build(C::ReturnStateOf(s), C::kClips[hit],
+                                          CharacterMotions::KeysOf(hit, opponent, true),
+                                          CharacterMotions::KeysOf(hit, !opponent, true)));
     }
-    controller->AddClipAndState(BuildClip(solver, skeleton.scale(), CharacterClips::kWalk.name, CharacterClips::kWalk,
-                                          CharacterMotions::WalkKeys()));
+    const Keys walk = CharacterMotions::WalkKeys();
+    controller->AddClipAndState(build(C::kWalk.name, C::kWalk, walk, walk));
     return controller;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::AnimatorController> CharacterClipBuilder::ControllerOf(const CharacterSkeleton& skeleton,
+                                                                           bool opponent) {
+    // By kind (female, male) and side (player, opponent).
+    static std::array<std::shared_ptr<eng::AnimatorController>, 4> built;
+    auto slot = [&](bool side) -> std::shared_ptr<eng::AnimatorController>& {
+        return built[(skeleton.male() ? 1 : 0) + (side ? 2 : 0)];
+    };
+    if (!slot(opponent)) slot(opponent) = BuildController(skeleton, opponent, slot(!opponent).get());
+    return slot(opponent);
 }
 
 }  // namespace game

@@ -259,7 +259,7 @@ void CharacterModel::Build(eng::GameObject& root, bool male, bool opponent) {
     BuildPart(root, *skin, rest, neck, opponent);
     AddInHandBall(*joints[CS::BallInHand], opponent);
 
-    root.AddComponent<eng::Animator>(CharacterClipBuilder::BuildController(skeleton, opponent));
+    root.AddComponent<eng::Animator>(CharacterClipBuilder::ControllerOf(skeleton, opponent));
     if (opponent)
         root.AddComponent<AIPlayerAnimationControl>();
     else

@@ -15,6 +15,8 @@ public:
     struct Key {
         float at;  // fraction of the clip's length
         CharacterPose pose;
+
+        bool operator==(const Key&) const = default;
     };
 
     // A groundstroke's hit clip has a twin for the return of a serve, which

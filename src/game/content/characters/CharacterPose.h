@@ -27,6 +27,8 @@ struct CharacterPose {
     // A contact pose: the racket target is absolute (not scaled with the
     // figure), and the hips move towards it when the arm cannot reach.
     bool contact = false;
+
+    bool operator==(const CharacterPose&) const = default;
 };
 
 // Joint rotations (relative to the rest pose) and the root offset of a pose.

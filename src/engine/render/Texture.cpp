@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Resources.h"
 #include "engine/render/GlDevice.h"
@@ -32,6 +33,17 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
         t->height_ = height;
         t->pixels_ = std::move(rgba);
     }
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Image()> paint, Filter filter,
+                                          Wrap wrap) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->filter_ = filter;
+    t->wrap_ = wrap;
+    t->width_ = std::max(width, 1);
+    t->height_ = std::max(height, 1);
+    t->paint_ = std::move(paint);
     return t;
 }
 
@@ -68,9 +80,24 @@ Texture::~Texture() {
     if (name_ && generation_ == GlDevice::generation() && GlDevice::isOpen()) glDeleteTextures(1, &name_);
 }
 
+const std::vector<uint8_t>& Texture::pixels() const {
+    PaintNow();
+    return pixels_;
+}
+
+void Texture::PaintNow() const {
+    if (!paint_) return;
+    Image image = std::exchange(paint_, nullptr)();
+    if (image.width() == width_ && image.height() == height_)
+        pixels_ = std::move(image.pixels());
+    else
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255);
+}
+
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     if (renderTarget_ || width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
         return;
+    paint_ = nullptr;
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -93,7 +120,7 @@ void Texture::Upload() {
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 renderTarget_ ? nullptr : pixels_.data());
+                 renderTarget_ ? nullptr : pixels().data());
     const bool mip = filter_ == Filter::Mipmap && !renderTarget_;
     if (mip) glGenerateMipmap(GL_TEXTURE_2D);
     GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;

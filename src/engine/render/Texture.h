@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ public:
                                               Wrap wrap = Wrap::Clamp);
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
                                                Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp);
+    // A width x height texture whose pixels `paint` makes when they are first
+    // read or uploaded, so a run that never draws it never paints it. A
+    // painting of another size becomes white pixels of the given size.
+    static std::shared_ptr<Texture> Painted(int width, int height, std::function<Image()> paint,
+                                            Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp);
     // A texture with storage only, drawn into by a RenderTarget.
     static std::shared_ptr<Texture> ForRenderTarget(int width, int height);
     // A 1 x 1 white texture: the default of materials and quads.
@@ -39,7 +45,7 @@ public:
     Filter filter() const { return filter_; }
     Wrap wrap() const { return wrap_; }
     // Empty for render-target textures.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     // Replaces the pixels (same or new size); uploaded again on next use.
     // Ignored for render-target textures and for a size that does not match the data.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
@@ -52,6 +58,7 @@ public:
 private:
     Texture() = default;
     void Upload();
+    void PaintNow() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -59,7 +66,8 @@ private:
     bool dirty_ = true;
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Clamp;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<Image()> paint_;
     unsigned name_ = 0;
     uint32_t generation_ = 0;
 };

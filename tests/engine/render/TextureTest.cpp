@@ -94,6 +94,38 @@ TEST(Texture, BadPixelDataBecomesOneWhitePixel) {
     EXPECT_EQ(t->width(), 1);
 }
 
+TEST(Texture, PaintedOnFirstReadOnlyAndAWrongSizeBecomesWhite) {
+    int painted = 0;
+    auto t = Texture::Painted(2, 2, [&] {
+        ++painted;
+        return Image(2, 2, kRed);
+    });
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(t->pixels().size(), 16u);
+    EXPECT_EQ(t->pixels()[0], 255);
+    EXPECT_EQ(t->pixels()[1], 0);
+    EXPECT_EQ(painted, 1);
+
+    auto wrong = Texture::Painted(3, 1, [] { return Image(2, 2, kRed); });
+    EXPECT_EQ(wrong->pixels(), std::vector<uint8_t>(12, 255));
+
+    auto replaced = Texture::Painted(2, 2, [&] {
+        ++painted;
+        return Image(2, 2, kRed);
+    });
+    replaced->SetPixels(1, 1, {0, 0, 255, 255});
+    EXPECT_EQ(replaced->pixels(), (std::vector<uint8_t>{0, 0, 255, 255}));
+    EXPECT_EQ(painted, 1);
+}
+
+TEST_F(TexturedQuad, APaintedTextureIsPaintedWhenDrawn) {
+    quad->material()->mainTexture = Texture::Painted(2, 2, [] { return Image(2, 2, kGreen); },
+                                                     Texture::Filter::Nearest);
+    Draw();
+    EXPECT_TRUE(test::SameColor(At(-0.25f, 0.25f), kGreen));
+}
+
 TEST(Texture, PathsLoadOnceAndUnloadWhenUnused) {
     int built = 0;
     Assets<Texture>::Register("texture/test/plain", [&] {

@@ -60,11 +60,14 @@ void PaintGame(TexturePainter& p, int game) {
 const glm::vec4 kSky[PromotionPictures::kGames] = {
     {0.45f, 0.7f, 0.95f, 1.f}, {0.12f, 0.1f, 0.14f, 1.f}, {0.6f, 0.8f, 0.95f, 1.f}, {0.55f, 0.62f, 0.75f, 1.f}};
 
+// Painted when first drawn: a run that never shows the pages never paints them.
 std::shared_ptr<eng::Texture> Paint(int game, int width, int height) {
-    TexturePainter p(width, height, kSky[game]);
-    PaintGame(p, game);
-    p.Grain(0.03f, static_cast<unsigned>(game + 1));
-    return eng::Texture::FromImage(p.image());
+    return eng::Texture::Painted(width, height, [game, width, height] {
+        TexturePainter p(width, height, kSky[game]);
+        PaintGame(p, game);
+        p.Grain(0.03f, static_cast<unsigned>(game + 1));
+        return p.image();
+    });
 }
 
 }  // namespace

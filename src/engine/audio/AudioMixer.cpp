@@ -80,7 +80,8 @@ void AudioMixer::Mix(float* out, int frames) {
     std::lock_guard<std::mutex> guard(mutex_);
     for (AudioVoice* v : voices_) {
         if (!v->playing || v->paused || !v->clip) continue;
-        const float* samples = v->clip->samples().data();
+        // With nothing to mix into, only the length counts: the samples are not made.
+        const float* samples = out ? v->clip->samples().data() : nullptr;
         const int64_t count = static_cast<int64_t>(v->clip->sampleCount());
         if (count == 0) {
             v->playing = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
@@ -209,23 +210,29 @@ std::string AudioControllerClips::VoiceDirectory() {
 
 Clip AudioControllerClips::LoadVoice(const std::string& member) {
     std::string path = VoiceDirectory() + "/" + member + ".wav";
-    Clip raw = AudioClip::LoadWav(path);
+    std::optional<AudioClip::Wav> raw = AudioClip::ReadWav(path);
     if (!raw) {
         eng::Log::Warning("umpire voice " + member + " missing (" + path + "); that call stays silent");
         return nullptr;
     }
     // The speech engine leaves a quarter second of silence at the end; cut it
     // so each call ends well before the next one starts, with a short fade.
-    std::vector<float> samples = raw->samples();
-    size_t end = samples.size();
-    while (end > 0 && std::abs(samples[end - 1]) < 0.01f) --end;
-    const size_t fade = std::min<size_t>(AudioClip::kSampleRate / 50, end);
-    end = std::min(samples.size(), end + fade);
-    samples.resize(end);
-    for (size_t i = 0; i < fade && i < end; ++i)
-        samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    Synth::Normalize(samples, kVoicePeak);  // the speech engine speaks up to full scale
-    return std::make_shared<AudioClip>(member, std::move(samples));
+    // The cut is found in the file's own samples, so a run with no sound
+    // knows when the call ends without converting it to the mixer's rate.
+    const std::vector<float>& source = raw->samples;
+    size_t end = source.size();
+    while (end > 0 && std::abs(source[end - 1]) < 0.01f) --end;
+    end = std::min(source.size(), end + static_cast<size_t>(raw->rate / 50));
+    const size_t length = end * AudioClip::kSampleRate / static_cast<size_t>(std::max(raw->rate, 1));
+    auto wav = std::make_shared<const AudioClip::Wav>(std::move(*raw));
+    return std::make_shared<AudioClip>(member, length, [member, wav, length]() -> Clip {
+        std::vector<float> samples = AudioClip::ToMixerRate(*wav);
+        samples.resize(length, 0.f);
+        const size_t fade = std::min<size_t>(AudioClip::kSampleRate / 50, length);
+        for (size_t i = 0; i < fade; ++i) samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        Synth::Normalize(samples, kVoicePeak);  // the speech engine speaks up to full scale
+        return std::make_shared<AudioClip>(member, std::move(samples));
+    });
 }
 
 void AudioControllerClips::Register() {

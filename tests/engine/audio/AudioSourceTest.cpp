@@ -140,6 +140,47 @@ TEST_F(HeadlessAudio, DeferredClipIsMadeAtItsFirstPlay) {
     EXPECT_EQ(made, 3);
 }
 
+// A clip of known length, made by a deferred maker as a voice is: a run with
+// no sound plays it for that length without ever making its samples; when
+// they are made, they are fitted to the length, and mixed they sound.
+TEST_F(HeadlessAudio, KnownLengthClipPlaysItsLengthUnmadeAndIsFittedWhenMade) {
+    int made = 0;
+    auto voice = [&made](size_t count, float madeSeconds) {
+        auto inner = [&made, count, madeSeconds]() -> std::shared_ptr<eng::AudioClip> {
+            return std::make_shared<eng::AudioClip>("call", count, [&made, madeSeconds] {
+                ++made;
+                return Clip(madeSeconds);
+            });
+        };
+        return std::make_shared<eng::AudioClip>("call", inner);
+    };
+    auto* s = eng::GameObject::Create("speaker")->AddComponent<eng::AudioSource>();
+    s->SetClip(voice(eng::AudioClip::kSampleRate / 2, 1.f));
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    test::RunFrames(29);
+    EXPECT_TRUE(s->isPlaying());
+    test::RunFrames(2);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(made, 0);
+    EXPECT_FLOAT_EQ(s->clip()->length(), 0.5f);
+
+    auto cut = voice(100, 1.f);
+    EXPECT_EQ(cut->samples().size(), 100u);
+    auto padded = voice(eng::AudioClip::kSampleRate, 0.1f);  // 1 s long, 0.1 s made: the rest is silence
+    EXPECT_EQ(padded->samples().size(), static_cast<size_t>(eng::AudioClip::kSampleRate));
+    EXPECT_NE(padded->samples()[100], 0.f);
+    EXPECT_EQ(padded->samples()[eng::AudioClip::kSampleRate / 2], 0.f);
+    EXPECT_EQ(made, 2);
+
+    s->SetClip(voice(64, 1.f));
+    s->Play();
+    float out[8];
+    eng::AudioMixer::Instance().Mix(out, 8);
+    EXPECT_GT(*std::max_element(out, out + 8), 0.f);
+    EXPECT_EQ(made, 3);
+}
+
 TEST(MixerOutput, AddsVoicesWithVolumeAndLimitsTheSum) {
     eng::Application::headless = true;
     auto* a = eng::GameObject::Create("a")->AddComponent<eng::AudioSource>();

@@ -251,9 +251,15 @@ void AudioControllerClips::Register() {
     for (auto& [name, fn] : made) deferred(name, fn);
     deferred("LoseGame_1", [] { return LoseGame(1); });
     deferred("LoseGame_2", [] { return LoseGame(2); });
+    // A voice is read when a source is given it (the scene is being built),
+    // knowing its length from then on; it is converted for the mixer only in
+    // a run with sound.
     for (const char* member : {"Advatange", "All", "Deuce", "Double", "Fault", "Out", "Receiver", "Scores0", "Scores15",
                                "Scores30", "Scores40", "Server"})
-        deferred(member, [m = std::string(member)] { return LoadVoice(m); });
+        Assets::Register(PathOf(member), [m = std::string(member)] {
+            Clip voice = LoadVoice(m);
+            return voice ? voice : std::make_shared<AudioClip>(m, [] { return Clip{}; });
+        });
 }
 
 }  // namespace game

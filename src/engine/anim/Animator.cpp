@@ -19,12 +19,20 @@ GameObject* FindDescendant(GameObject& root, const std::string& name) {
 }
 }  // namespace
 
-Animator::Animator(std::shared_ptr<AnimatorController> controller) : controller_(std::move(controller)) {}
+Animator::Animator(std::shared_ptr<AnimatorController> controller) : controller_(std::move(controller)) {
+    ReserveStateName();
+}
+
+// Room for the longest state name, so playing a state in a match allocates nothing.
+void Animator::ReserveStateName() {
+    if (controller_) state_.reserve(controller_->longestStateName());
+}
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     Rebind();
     controller_ = std::move(controller);
     state_.clear();
+    ReserveStateName();
     clip_ = -1;
     playing_ = false;
 }

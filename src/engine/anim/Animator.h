@@ -54,6 +54,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ReserveStateName();
     struct Joint {
         Transform* transform;
         const GameObject* object;

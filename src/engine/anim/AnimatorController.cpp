@@ -35,4 +35,10 @@ const AnimatorController::State* AnimatorController::FindState(std::string_view 
     return nullptr;
 }
 
+size_t AnimatorController::longestStateName() const {
+    size_t longest = 0;
+    for (const State& s : states_) longest = std::max(longest, s.name.size());
+    return longest;
+}
+
 }  // namespace eng

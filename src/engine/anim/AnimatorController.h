@@ -31,6 +31,7 @@ public:
     // The clip at a position, or null when there is none.
     AnimationClip* ClipAt(int index) const;
     const State* FindState(std::string_view name) const;
+    size_t longestStateName() const;
 
 private:
     std::vector<std::shared_ptr<AnimationClip>> clips_;

@@ -22,6 +22,11 @@ std::string_view Component::KeepName(std::string_view name) {
     return *found;
 }
 
+// Room for the few routines a component runs at once, made with the
+// component (while the scene is built), so starting one in play does not
+// reach the heap.
+Component::Component() { routines_.reserve(8); }
+
 Component::~Component() {
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();

@@ -23,6 +23,7 @@ public:
     template <class T>
     static constexpr uint8_t PassesOf();
 
+    Component();
     virtual ~Component();
 
     GameObject& gameObject() const { return *owner_; }

@@ -3,13 +3,14 @@
 #include <array>
 #include <new>
 
-#include "engine/core/StaticReset.h"
 
 namespace eng {
 namespace {
 
 // Free blocks by size class (multiples of kGrain bytes), each block holding
-// the next free one of its class. Larger frames go to the heap directly.
+// the next free one of its class. Larger frames go to the heap directly. The
+// pool lives as long as the process: a game (or a test) that starts over
+// keeps the blocks it has, so its routines do not reach the heap again.
 constexpr std::size_t kGrain = 64;
 constexpr std::size_t kClasses = 32;
 
@@ -21,18 +22,6 @@ std::array<FreeBlock*, kClasses>& FreeLists() {
     return lists;
 }
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
-
-// Hands the pooled blocks back to the heap (none is in use between tests).
-void ReleasePool() {
-    for (FreeBlock*& head : FreeLists()) {
-        while (head) {
-            FreeBlock* next = head->next;
-            ::operator delete(head);
-            head = next;
-        }
-    }
-}
-const bool kRegistered = RegisterStaticReset(&ReleasePool);
 
 }  // namespace
 

@@ -5,6 +5,14 @@
 
 namespace eng {
 
+// Sequences are recycled with their room kept; room for the steps of the
+// longest of the game's slides up front means appending in play does not
+// reach the heap.
+Sequence::Sequence() {
+    steps_.reserve(8);
+    links_.reserve(8);
+}
+
 void Sequence::Reset() {
     steps_.clear();
     links_.clear();

@@ -17,6 +17,8 @@ class Sequence {
 public:
     enum class LoopType { Restart, Yoyo };
 
+    Sequence();
+
     Sequence& Append(Tween tween);
     Sequence& AppendInterval(float seconds);
     // loops < 0 repeats without end; 1 plays once.

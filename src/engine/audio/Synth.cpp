@@ -41,9 +41,9 @@ bool Span(const std::vector<float>& buffer, float start, float duration, size_t&
 }
 }  // namespace
 
-std::vector<float> Synth::Silence(float seconds) {
-    return std::vector<float>(static_cast<size_t>(std::max(seconds, 0.f) * kRate), 0.f);
-}
+size_t Synth::SampleCount(float seconds) { return static_cast<size_t>(std::max(seconds, 0.f) * kRate); }
+
+std::vector<float> Synth::Silence(float seconds) { return std::vector<float>(SampleCount(seconds), 0.f); }
 
 namespace {
 // One oscillator over a span; the wave is a template argument so that each

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     };
 
     static std::vector<float> Silence(float seconds);
+    // The samples in `seconds` (as many as Silence makes).
+    static size_t SampleCount(float seconds);
     // Adds a note from `start` for `duration` seconds whose pitch glides from
     // `fromHz` to `toHz`.
     static void AddTone(std::vector<float>& buffer, float start, float duration, float fromHz, float toHz, float level,

@@ -31,6 +31,26 @@ constexpr float kVoicePeak = 0.7f;
 constexpr float kCrowdPeak = 0.45f;  // before its source's 0.8: about -9 dBFS
 constexpr float kMusicPeak = 0.74f;  // before its source's 0.6: about -7 dBFS peak, -18 dBFS RMS
 
+// The made sounds' lengths, known before they are made: a run with no
+// sound plays each for its length and never makes its samples.
+constexpr float kHitTennisSeconds = 0.18f;
+constexpr float kTennisLandSeconds = 0.14f;
+constexpr float kTennisCrapNetSeconds = 0.35f;
+constexpr float kHitOutSeconds = 0.45f;
+constexpr float kClampSeconds = 2.6f;
+constexpr float kSurpriseSeconds = 1.3f;
+constexpr float kWinOneGameSeconds = 0.9f;
+constexpr float kWinGlandSeconds = 2.f;
+constexpr float kTitleSeconds = 3.2f;
+constexpr float kLoseGameSeconds = 0.9f;
+constexpr float kButtonPressSeconds = 0.06f;
+constexpr float kBackButtonSeconds = 0.1f;
+constexpr float kCoinSeconds = 0.45f;
+constexpr float kBuyPropsSeconds = 0.7f;
+constexpr float kMusicBeat = 0.625f;
+constexpr int kMusicBars = 12;
+constexpr float kMainMenuSeconds = kMusicBars * 4 * kMusicBeat;
+
 Clip Make(const char* name, std::vector<float> samples, float peak) {
     Synth::Normalize(samples, std::min(peak, kEffectPeak));
     return std::make_shared<AudioClip>(name, std::move(samples));
@@ -57,7 +77,7 @@ void AddMelody(std::vector<float>& out, std::initializer_list<Note> notes, float
 }  // namespace
 
 Clip AudioControllerClips::HitTennis() {
-    auto s = Synth::Silence(0.18f);
+    auto s = Synth::Silence(kHitTennisSeconds);
     Synth::AddNoise(s, 0.f, 0.05f, 1.f, 3500.f, Env(0.0005f, 0.012f), 11);
     Synth::AddTone(s, 0.f, 0.16f, 520.f, 380.f, 0.7f, Wave::Sine, Env(0.001f, 0.03f));
     Synth::AddTone(s, 0.f, 0.12f, 190.f, 140.f, 0.5f, Wave::Sine, Env(0.001f, 0.035f));
@@ -65,14 +85,14 @@ Clip AudioControllerClips::HitTennis() {
 }
 
 Clip AudioControllerClips::TennisLand() {
-    auto s = Synth::Silence(0.14f);
+    auto s = Synth::Silence(kTennisLandSeconds);
     Synth::AddNoise(s, 0.f, 0.04f, 0.6f, 1200.f, Env(0.0005f, 0.01f), 12);
     Synth::AddTone(s, 0.f, 0.12f, 240.f, 150.f, 0.8f, Wave::Sine, Env(0.001f, 0.025f));
     return Make("TennisLand", std::move(s), 0.6f);
 }
 
 Clip AudioControllerClips::TennisCrapNet() {
-    auto s = Synth::Silence(0.35f);
+    auto s = Synth::Silence(kTennisCrapNetSeconds);
     Synth::AddNoise(s, 0.f, 0.3f, 0.8f, 900.f, Env(0.002f, 0.07f), 13);
     for (int i = 0; i < 4; ++i)
         Synth::AddTone(s, i * 0.035f, 0.08f, 310.f - i * 15.f, 280.f - i * 15.f, 0.4f / (i + 1), Wave::Triangle,
@@ -81,7 +101,7 @@ Clip AudioControllerClips::TennisCrapNet() {
 }
 
 Clip AudioControllerClips::HitOut() {
-    auto s = Synth::Silence(0.45f);
+    auto s = Synth::Silence(kHitOutSeconds);
     Synth::AddTone(s, 0.f, 0.2f, 660.f, 660.f, 0.5f, Wave::Square, Env(0.005f, 0.15f, 0.02f));
     Synth::AddTone(s, 0.2f, 0.25f, 440.f, 440.f, 0.5f, Wave::Square, Env(0.005f, 0.2f, 0.03f));
     return Make("HitOut", std::move(s), 0.45f);
@@ -89,7 +109,7 @@ Clip AudioControllerClips::HitOut() {
 
 Clip AudioControllerClips::Clamp() {
     // Applause: many single claps, thick at first and thinning out.
-    const float length = 2.6f;
+    const float length = kClampSeconds;
     auto s = Synth::Silence(length);
     uint32_t seed = 21;
     for (int i = 0; i < 260; ++i) {
@@ -105,7 +125,7 @@ Clip AudioControllerClips::Clamp() {
 
 Clip AudioControllerClips::Surprise() {
     // The crowd's "ooh": many low voices gliding down together.
-    auto s = Synth::Silence(1.3f);
+    auto s = Synth::Silence(kSurpriseSeconds);
     for (int i = 0; i < 9; ++i) {
         float hz = 170.f + 13.f * i;
         Synth::AddTone(s, 0.01f * i, 1.2f, hz * 1.08f, hz * 0.9f, 0.25f, Wave::Triangle, Env(0.25f, 0.6f, 0.3f));
@@ -115,20 +135,20 @@ Clip AudioControllerClips::Surprise() {
 }
 
 Clip AudioControllerClips::WinOneGame() {
-    auto s = Synth::Silence(0.9f);
+    auto s = Synth::Silence(kWinOneGameSeconds);
     AddMelody(s, {{72, 0, 1}, {76, 1, 1}, {79, 2, 2}}, 0.15f, 0.5f);
     return Make("WinOneGame", std::move(s), 0.6f);
 }
 
 Clip AudioControllerClips::WinGland() {
-    auto s = Synth::Silence(2.f);
+    auto s = Synth::Silence(kWinGlandSeconds);
     AddMelody(s, {{67, 0, 1}, {72, 1, 1}, {76, 2, 1}, {79, 3, 2}, {76, 5, 1}, {79, 6, 1}, {84, 7, 4}}, 0.15f, 0.5f);
     AddMelody(s, {{48, 7, 4}, {55, 7, 4}}, 0.15f, 0.3f);
     return Make("WinGland", std::move(s), 0.7f);
 }
 
 Clip AudioControllerClips::Title() {
-    auto s = Synth::Silence(3.2f);
+    auto s = Synth::Silence(kTitleSeconds);
     AddMelody(
         s,
         {{72, 0, 1}, {72, 1, 1}, {72, 2, 1}, {72, 3, 3}, {68, 6, 3}, {70, 9, 3}, {72, 12, 2}, {70, 14, 1}, {72, 15, 6}},
@@ -138,7 +158,7 @@ Clip AudioControllerClips::Title() {
 }
 
 Clip AudioControllerClips::LoseGame(int variant) {
-    auto s = Synth::Silence(0.9f);
+    auto s = Synth::Silence(kLoseGameSeconds);
     if (variant == 1)
         AddMelody(s, {{67, 0, 1}, {63, 1, 1}, {60, 2, 2}}, 0.16f, 0.5f);
     else
@@ -147,20 +167,20 @@ Clip AudioControllerClips::LoseGame(int variant) {
 }
 
 Clip AudioControllerClips::ButtonPress() {
-    auto s = Synth::Silence(0.06f);
+    auto s = Synth::Silence(kButtonPressSeconds);
     Synth::AddTone(s, 0.f, 0.05f, 1400.f, 1100.f, 0.6f, Wave::Sine, Env(0.001f, 0.012f));
     Synth::AddNoise(s, 0.f, 0.01f, 0.3f, 5000.f, Env(0.0005f, 0.003f), 31);
     return Make("ButtonPress", std::move(s), 0.5f);
 }
 
 Clip AudioControllerClips::BackButton() {
-    auto s = Synth::Silence(0.1f);
+    auto s = Synth::Silence(kBackButtonSeconds);
     Synth::AddTone(s, 0.f, 0.09f, 900.f, 600.f, 0.6f, Wave::Sine, Env(0.001f, 0.025f));
     return Make("BackButton", std::move(s), 0.5f);
 }
 
 Clip AudioControllerClips::Coin() {
-    auto s = Synth::Silence(0.45f);
+    auto s = Synth::Silence(kCoinSeconds);
     Synth::AddTone(s, 0.f, 0.08f, Synth::NoteHz(83), Synth::NoteHz(83), 0.5f, Wave::Square, Env(0.001f, 0.06f));
     Synth::AddTone(s, 0.08f, 0.35f, Synth::NoteHz(88), Synth::NoteHz(88), 0.5f, Wave::Square,
                    Env(0.001f, 0.12f, 0.05f));
@@ -168,7 +188,7 @@ Clip AudioControllerClips::Coin() {
 }
 
 Clip AudioControllerClips::BuyProps() {
-    auto s = Synth::Silence(0.7f);
+    auto s = Synth::Silence(kBuyPropsSeconds);
     AddMelody(s, {{84, 0, 1}, {88, 1, 1}, {91, 2, 1}, {96, 3, 3}}, 0.07f, 0.5f);
     Synth::AddNoise(s, 0.f, 0.05f, 0.3f, 6000.f, Env(0.001f, 0.015f), 41);
     return Make("BuyProps", std::move(s), 0.55f);
@@ -177,8 +197,8 @@ Clip AudioControllerClips::BuyProps() {
 Clip AudioControllerClips::MenuMusic() {
     // Twelve bars at 96 beats a minute make 30 s exactly, so the loop joins
     // without a seam: I-V-vi-IV in C, a bass, a soft pad and an arpeggio.
-    constexpr float kBeat = 0.625f;
-    constexpr int kBars = 12;
+    constexpr float kBeat = kMusicBeat;
+    constexpr int kBars = kMusicBars;
     auto s = Synth::Silence(kBars * 4 * kBeat);
     const int roots[4] = {48, 43, 45, 41};  // C G A F
     const int chords[4][3] = {{60, 64, 67}, {59, 62, 67}, {60, 64, 69}, {60, 65, 69}};
@@ -237,20 +257,28 @@ Clip AudioControllerClips::LoadVoice(const std::string& member) {
 
 void AudioControllerClips::Register() {
     using Assets = eng::Assets<AudioClip>;
-    const std::pair<const char*, Clip (*)()> made[] = {
-        {"HitTennis", &HitTennis},     {"TennisLand", &TennisLand}, {"TennisCrapNet", &TennisCrapNet},
-        {"HitOut", &HitOut},           {"Clamp", &Clamp},           {"Surprise", &Surprise},
-        {"WinOneGame", &WinOneGame},   {"WinGland", &WinGland},     {"Title", &Title},
-        {"ButtonPress", &ButtonPress}, {"BackButton", &BackButton}, {"Coin", &Coin},
-        {"BuyProps", &BuyProps},       {"MainMenu", &MenuMusic},
+    struct Made {
+        const char* name;
+        Clip (*make)();
+        float seconds;
     };
-    // Each clip is made or read when a source first needs it.
-    auto deferred = [](const std::string& name, AudioClip::Maker make) {
-        Assets::Register(PathOf(name), [name, make] { return std::make_shared<AudioClip>(name, make); });
+    const Made made[] = {
+        {"HitTennis", &HitTennis, kHitTennisSeconds},       {"TennisLand", &TennisLand, kTennisLandSeconds},
+        {"TennisCrapNet", &TennisCrapNet, kTennisCrapNetSeconds}, {"HitOut", &HitOut, kHitOutSeconds},
+        {"Clamp", &Clamp, kClampSeconds},                   {"Surprise", &Surprise, kSurpriseSeconds},
+        {"WinOneGame", &WinOneGame, kWinOneGameSeconds},    {"WinGland", &WinGland, kWinGlandSeconds},
+        {"Title", &Title, kTitleSeconds},                   {"ButtonPress", &ButtonPress, kButtonPressSeconds},
+        {"BackButton", &BackButton, kBackButtonSeconds},    {"Coin", &Coin, kCoinSeconds},
+        {"BuyProps", &BuyProps, kBuyPropsSeconds},          {"MainMenu", &MenuMusic, kMainMenuSeconds},
+        {"LoseGame_1", [] { return LoseGame(1); }, kLoseGameSeconds},
+        {"LoseGame_2", [] { return LoseGame(2); }, kLoseGameSeconds},
     };
-    for (auto& [name, fn] : made) deferred(name, fn);
-    deferred("LoseGame_1", [] { return LoseGame(1); });
-    deferred("LoseGame_2", [] { return LoseGame(2); });
+    // Each is made when a source first plays it in a run with no sound, or
+    // as soon as a source is given it in one with sound.
+    for (const Made& m : made)
+        Assets::Register(PathOf(m.name), [name = std::string(m.name), make = m.make, seconds = m.seconds] {
+            return std::make_shared<AudioClip>(name, Synth::SampleCount(seconds), make);
+        });
     // A voice is read when a source is given it (the scene is being built),
     // knowing its length from then on; it is converted for the mixer only in
     // a run with sound.

@@ -43,6 +43,25 @@ INSTANTIATE_TEST_SUITE_P(Clips, Made,
                                          MadeClip{"BuyProps", 0.2f, 1.f}, MadeClip{"MainMenu", 29.9f, 30.1f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A run with no sound plays each made sound for the length it is registered
+// with, never making it: that length is the one its maker makes.
+TEST(MadeSound, RegisteredLengthIsTheMadeLength) {
+    using C = AudioControllerClips;
+    AudioControllerClips::Register();
+    const std::pair<const char*, std::shared_ptr<eng::AudioClip>> made[] = {
+        {"HitTennis", C::HitTennis()},     {"TennisLand", C::TennisLand()},   {"TennisCrapNet", C::TennisCrapNet()},
+        {"HitOut", C::HitOut()},           {"Clamp", C::Clamp()},             {"Surprise", C::Surprise()},
+        {"WinOneGame", C::WinOneGame()},   {"WinGland", C::WinGland()},       {"Title", C::Title()},
+        {"LoseGame_1", C::LoseGame(1)},    {"LoseGame_2", C::LoseGame(2)},    {"ButtonPress", C::ButtonPress()},
+        {"BackButton", C::BackButton()},   {"Coin", C::Coin()},               {"BuyProps", C::BuyProps()},
+        {"MainMenu", C::MenuMusic()}};
+    for (const auto& [name, clip] : made) {
+        auto registered = eng::Assets<eng::AudioClip>::Load(AudioControllerClips::PathOf(name));
+        ASSERT_NE(registered, nullptr) << name;
+        EXPECT_EQ(registered->sampleCount(), clip->samples().size()) << name;
+    }
+}
+
 TEST(MenuMusic, LoopJoinsWithoutAClick) {
     auto music = AudioControllerClips::MenuMusic();
     const auto& s = music->samples();

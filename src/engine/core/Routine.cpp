@@ -3,7 +3,6 @@
 #include <array>
 #include <new>
 
-
 namespace eng {
 namespace {
 
@@ -17,8 +16,18 @@ constexpr std::size_t kClasses = 32;
 struct FreeBlock {
     FreeBlock* next;
 };
+// The small classes, where the game's routines fall, start with some blocks
+// each, so a match's busiest moment finds them ready.
+constexpr std::size_t kPrefilledClasses = 8;
+constexpr int kPrefilledBlocks = 16;
+
 std::array<FreeBlock*, kClasses>& FreeLists() {
-    static std::array<FreeBlock*, kClasses> lists{};
+    static std::array<FreeBlock*, kClasses> lists = [] {
+        std::array<FreeBlock*, kClasses> made{};
+        for (std::size_t c = 1; c <= kPrefilledClasses; ++c)
+            for (int i = 0; i < kPrefilledBlocks; ++i) made[c] = new (::operator new(c * kGrain)) FreeBlock{made[c]};
+        return made;
+    }();
     return lists;
 }
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }

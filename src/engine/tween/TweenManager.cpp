@@ -16,7 +16,22 @@ TweenManager& TweenManager::Instance() {
         World::Instance().AddSystem(manager);
         manager->inWorld_ = true;
     }
+    if (!manager->prefilled_) manager->Prefill();
     return *manager;
+}
+
+// More sequences made up front than a screen runs at once (the end of a
+// game slides in a dozen), so the first big screen of a match does not
+// reach the heap either.
+void TweenManager::Prefill() {
+    prefilled_ = true;
+    constexpr size_t kSequences = 32;
+    std::vector<std::shared_ptr<Sequence>> made;
+    made.reserve(kSequences);
+    sequences_.reserve(kSequences);
+    spare_.reserve(kSequences);
+    for (size_t i = 0; i < kSequences; ++i) made.push_back(Play());
+    sequences_.clear();
 }
 
 // Hands out blocks of one size (a shared count) from a free list that only grows.

@@ -35,9 +35,12 @@ private:
     struct PoolAllocator;
 
     TweenManager() = default;
+    void Prefill();
+
     std::vector<std::shared_ptr<Sequence>> sequences_;
     std::vector<Sequence*> spare_;
     bool inWorld_ = false;
+    bool prefilled_ = false;
 };
 
 }  // namespace eng

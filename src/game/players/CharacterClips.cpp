@@ -23,10 +23,18 @@ bool CharacterClips::HasReturnPose(int stroke) {
     }
 }
 
-std::string CharacterClips::ReturnStateOf(int stroke) {
+std::string_view CharacterClips::ReturnStateOf(int stroke) {
     if (!HasReturnPose(stroke)) return {};
-    const std::string_view hit = kClips[kStrokes[stroke].hitClip].name;
-    return std::string(hit.substr(0, hit.find('@'))).append("@return");
+    // Named once, so playing a stroke in a match allocates nothing.
+    static const std::array<std::string, kStrokeCount> names = [] {
+        std::array<std::string, kStrokeCount> made;
+        for (int s = 0; s < kStrokeCount; ++s) {
+            const std::string_view hit = kClips[kStrokes[s].hitClip].name;
+            made[s] = std::string(hit.substr(0, hit.find('@'))).append("@return");
+        }
+        return made;
+    }();
+    return names[stroke];
 }
 
 std::string_view CharacterClips::NameOf(int index, bool male) {

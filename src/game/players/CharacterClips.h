@@ -132,7 +132,7 @@ public:
     // The state of a stroke's hit clip keyed for the return of a serve (same
     // length and contact frame, so the stroke timing is the same).
     static bool HasReturnPose(int stroke);
-    static std::string ReturnStateOf(int stroke);
+    static std::string_view ReturnStateOf(int stroke);
 
     static std::string_view IdleState(bool male) { return male ? "WaitMan" : "idle"; }
     static std::string_view NameOf(int index, bool male);

@@ -3,7 +3,6 @@
 // pays only when it runs to its end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "engine/host/HostOverlay.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
@@ -20,6 +18,7 @@
 #include "game/store/BillingManager.h"
 #include "game/store/UI_Store.h"
 #include "support/OffscreenSuite.h"
+#include "support/FramePicture.h"
 
 namespace game {
 namespace {
@@ -51,9 +50,7 @@ protected:
         test::RunFrames(1);
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
-        EXPECT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
-        if (const char* dir = std::getenv("BASELINE_PICTURES"))
-            eng::Screenshot::WritePng(std::string(dir) + "/" + name, w, h, pixels);
+        EXPECT_TRUE(test::ReadFrame(pixels, w, h, name));
         return pixels;
     }
     // Pixels bottom-left origin, y up, as touches are given.

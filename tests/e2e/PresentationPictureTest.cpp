@@ -1,14 +1,12 @@
 // The match HUD drawn over the court offscreen, checked at a few pixels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "game/content/GameContent.h"
 #include "game/match/GameRule.h"
 #include "game/match/HardcourtScene.h"
@@ -16,6 +14,7 @@
 #include "game/presentation/Playing_UI.h"
 #include "support/Frames.h"
 #include "support/OffscreenSuite.h"
+#include "support/FramePicture.h"
 
 namespace game {
 namespace {
@@ -29,11 +28,9 @@ protected:
     std::vector<uint8_t> Frame(const char* name) {
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
-        EXPECT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+        EXPECT_TRUE(test::ReadFrame(pixels, w, h, name));
         EXPECT_EQ(w, kWidth);
         EXPECT_EQ(h, kHeight);
-        if (const char* dir = std::getenv("BASELINE_PICTURES"))
-            eng::Screenshot::WritePng(std::string(dir) + "/" + name, w, h, pixels);
         return pixels;
     }
     // From the top-left corner, as the layout is read.

@@ -2,13 +2,11 @@
 // the preview beside the window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/UiGraphic.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
@@ -16,6 +14,7 @@
 #include "game/store/Store.h"
 #include "game/store/UI_Store.h"
 #include "support/OffscreenSuite.h"
+#include "support/FramePicture.h"
 
 namespace game {
 namespace {
@@ -29,9 +28,7 @@ protected:
         test::RunFrames(1);
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
-        EXPECT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
-        if (const char* dir = std::getenv("BASELINE_PICTURES"))
-            eng::Screenshot::WritePng(std::string(dir) + "/" + name, w, h, pixels);
+        EXPECT_TRUE(test::ReadFrame(pixels, w, h, name));
         return pixels;
     }
     // The brightness at the centre of the widget at `path` (window pixels, y up).

@@ -1,11 +1,9 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/GuiTexture.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/UiRawImage.h"
 #include "engine/ui/UiText.h"
 #include "support/Frames.h"
+#include "support/FramePicture.h"
 
 namespace {
 
@@ -46,11 +45,9 @@ protected:
     }
     void Read() {
         int w = 0, h = 0;
-        ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+        ASSERT_TRUE(test::ReadFrame(pixels, w, h, "ui_picture.png"));
         ASSERT_EQ(w, 800);
         ASSERT_EQ(h, 480);
-        if (const char* dir = std::getenv("BASELINE_PICTURES"))
-            eng::Screenshot::WritePng(std::string(dir) + "/ui_picture.png", w, h, pixels);
     }
     glm::ivec3 At(int x, int y) const {
         const uint8_t* p = &pixels[(static_cast<size_t>(y) * 800 + x) * 4];

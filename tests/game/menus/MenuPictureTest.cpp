@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/render/GlDevice.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
+#include "support/FramePicture.h"
 
 namespace game {
 namespace {
@@ -37,14 +36,12 @@ protected:
             for (int x = x0; x < x1; ++x) n += At(x, y).r > 200 && At(x, y).g > 200 && At(x, y).b > 200 ? 1 : 0;
         return n;
     }
-    // Reads the frame back, and writes it as `name`.png where BASELINE_PICTURES names a folder.
+    // Reads the frame back, kept as `name`.png where BASELINE_PICTURES names a folder.
     void Grab(const std::string& name) {
         int w = 0, h = 0;
-        ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, w, h));
+        ASSERT_TRUE(test::ReadFrame(pixels, w, h, name + ".png"));
         ASSERT_EQ(w, 800);
         ASSERT_EQ(h, 480);
-        if (const char* dir = std::getenv("BASELINE_PICTURES"))
-            eng::Screenshot::WritePng(std::string(dir) + "/" + name + ".png", w, h, pixels);
     }
     static bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance = 12) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

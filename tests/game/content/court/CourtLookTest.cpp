@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,13 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "game/content/court/CourtPrefabs.h"
 #include "game/content/court/MatchCourt.h"
 #include "game/physics/TennisSpace.h"
 #include "game/store/Store.h"
 #include "support/Frames.h"
 #include "support/OffscreenSuite.h"
+#include "support/FramePicture.h"
 
 namespace game {
 namespace {
@@ -39,8 +38,7 @@ protected:
     // Draws a frame and reads it back.
     void Draw(const std::string& keepAs) {
         test::RunFrames(1);
-        ASSERT_TRUE(eng::GlDevice::ReadPixels(pixels, width, height));
-        if (const char* dir = std::getenv("BASELINE_PICTURES")) eng::Screenshot::WritePng(std::string(dir) + "/" + keepAs, width, height, pixels);
+        ASSERT_TRUE(test::ReadFrame(pixels, width, height, keepAs));
     }
     glm::vec4 At(const glm::vec3& world) const {
         const glm::vec3 s = camera->WorldToScreenPoint(world);

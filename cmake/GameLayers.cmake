@@ -28,5 +28,4 @@ set(BASELINE_GAME_LAYER_EXCEPTIONS
   data/TourSnapshotData.cpp|match/GameRule.h
   match/GameControl.cpp|store/Store.h
   match/HardcourtScene.cpp|store/Store.h
-  services/VeltoSdk.cpp|store/BillingManager.h
 )

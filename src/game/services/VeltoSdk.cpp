@@ -13,9 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/services/CoinPacks.h"
 #include "game/services/MoreGames.h"
 #include "game/services/QuitGameNormal.h"
-#include "game/store/BillingManager.h"
 
 namespace game {
 namespace {
@@ -339,28 +339,24 @@ std::string VeltoSdk::GetCoolingDownTime() {
     return text;
 }
 
-int VeltoSdk::GetItemIdx(std::string_view productId) {
-    for (int i = 0; i < BillingManager::GOODS_COUNT; ++i)
-        if (BillingManager::GOODS_ID[static_cast<size_t>(i)] == productId) return i;
-    return -1;
-}
+int VeltoSdk::GetItemIdx(std::string_view productId) { return CoinPacks::Index(productId); }
 
 bool VeltoSdk::IsproIdLegal(std::string_view productId) { return GetItemIdx(productId) >= 0; }
 
 std::string VeltoSdk::GetProductId(int idx) {
-    if (idx < 0 || idx >= BillingManager::GOODS_COUNT) return "id is null";
-    return std::string(BillingManager::GOODS_ID[static_cast<size_t>(idx)]);
+    if (idx < 0 || idx >= CoinPacks::GOODS_COUNT) return "id is null";
+    return std::string(CoinPacks::GOODS_ID[static_cast<size_t>(idx)]);
 }
 
 std::string VeltoSdk::GetIteamName(int idx) {
-    if (idx < 0 || idx >= BillingManager::GOODS_COUNT) return {};
-    return std::to_string(BillingManager::COINS_ADD[static_cast<size_t>(idx)]) + " coins";
+    if (idx < 0 || idx >= CoinPacks::GOODS_COUNT) return {};
+    return std::to_string(CoinPacks::COINS_ADD[static_cast<size_t>(idx)]) + " coins";
 }
 
 std::string VeltoSdk::GetProductInfo(std::string_view) { return {}; }
 
 void VeltoSdk::PayFor(int idx) {
-    if (idx >= 0 && idx < BillingManager::GOODS_COUNT) BillingManager::callBilling(idx);
+    if (idx >= 0 && idx < CoinPacks::GOODS_COUNT) eng::Host::Current().Purchase(CoinPacks::GOODS_ID[static_cast<size_t>(idx)]);
 }
 
 void VeltoSdk::DeleteOrderId(std::string_view) {}

@@ -104,6 +104,7 @@ public:
     static std::string GetIteamName(int idx);
     // What the host knows of a product; the host is never asked here, so empty.
     static std::string GetProductInfo(std::string_view productId);
+    // Asks the host to sell pack idx (0..5); others are ignored.
     static void PayFor(int idx);
     // The host forgets a reported order; this bridge keeps no host activity to ask.
     static void DeleteOrderId(std::string_view orderId);

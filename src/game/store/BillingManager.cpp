@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
-#include "engine/host/Host.h"
 #include "engine/prefs/Prefs.h"
+#include "game/services/VeltoSdk.h"
 #include "game/store/CoinBalance.h"
 
 namespace game {
@@ -83,23 +83,14 @@ void BillingManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-int BillingManager::GoodsIndex(std::string_view productId) {
-    for (int i = 0; i < GOODS_COUNT; ++i)
-        if (GOODS_ID[static_cast<size_t>(i)] == productId) return i;
-    return -1;
-}
-
-void BillingManager::callBilling(int id) {
-    if (id < 0 || id >= GOODS_COUNT) return;
-    eng::Host::Current().Purchase(GOODS_ID[static_cast<size_t>(id)]);
-}
+void BillingManager::callBilling(int id) { VeltoSdk::PayFor(id); }
 
 void BillingManager::onPurcaseSuccess(std::string_view report) {
     eng::Log::Info("onPurcaseSuccess " + Printable(report));
     const size_t split = report.find(';');
     const std::string_view productId = report.substr(0, split);
     const std::string_view orderId = split == std::string_view::npos ? std::string_view{} : report.substr(split + 1);
-    const int pack = GoodsIndex(productId);
+    const int pack = CoinPacks::Index(productId);
     if (pack < 0) {
         eng::Log::Error("onPurcaseSuccess, but goods id return error");
         return;

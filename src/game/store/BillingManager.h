@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/services/CoinPacks.h"
 
 namespace game {
 
@@ -18,13 +18,11 @@ namespace game {
 class BillingManager : public eng::Component {
 public:
     static constexpr std::string_view kObjectName = "BillingManager";
-    static constexpr int GOODS_COUNT = 6;
-    static constexpr std::array<std::string_view, GOODS_COUNT> GOODS_ID = {
-        "tennis_product_1", "tennis_product_2", "tennis_product_3",
-        "tennis_product_4", "tennis_product_5", "tennis_product_6"};
-    static constexpr std::array<float, GOODS_COUNT> GOODS_PRICE = {1.99f, 4.99f, 9.99f, 19.99f, 49.99f, 99.99f};
-    static constexpr std::array<int, GOODS_COUNT> COINS_ADD = {200000,  550000,  1200000,
-                                                               2600000, 7000000, 15000000};
+    // The coin packs (CoinPacks) under the names the store's screens use.
+    static constexpr int GOODS_COUNT = CoinPacks::GOODS_COUNT;
+    static constexpr const auto& GOODS_ID = CoinPacks::GOODS_ID;
+    static constexpr const auto& GOODS_PRICE = CoinPacks::GOODS_PRICE;
+    static constexpr const auto& COINS_ADD = CoinPacks::COINS_ADD;
     static constexpr int kFinishedCoins = 4000;
     static constexpr std::string_view kCreditedOrdersKey = "credited_order_ids";
     static constexpr size_t kRememberedOrders = 64;
@@ -37,8 +35,6 @@ public:
     // The host's report of a bought product.
     static void onPurcaseSuccess(std::string_view report);
     static void TamroPlayerdFinished();
-    // The pack of a product id, or -1.
-    static int GoodsIndex(std::string_view productId);
     // Makes the object unless one lives.
     static void Launch();
 

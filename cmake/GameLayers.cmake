@@ -22,10 +22,6 @@ set(BASELINE_GAME_LAYERS data services match physics players rally menus present
 # Upward includes not undone yet, as "file|included header" under src/game.
 # Each is to go (a move down or a hook table); none may be added.
 set(BASELINE_GAME_LAYER_EXCEPTIONS
-  data/OutfitData.cpp|physics/GroundCollisionPlane001.h
-  data/OutfitData.cpp|store/Store.h
   data/TourSnapshotData.cpp|match/GameInning.h
   data/TourSnapshotData.cpp|match/GameRule.h
-  match/GameControl.cpp|store/Store.h
-  match/HardcourtScene.cpp|store/Store.h
 )

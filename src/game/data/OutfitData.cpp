@@ -12,13 +12,13 @@
 #include "game/data/KeyList.h"
 #include "game/data/SaturatingAdd.h"
 #include "game/data/SavedValues.h"
-#include "game/physics/GroundCollisionPlane001.h"
-#include "game/store/Store.h"
+#include "game/data/OutfitCatalogue.h"
 
 namespace game {
 namespace {
 
 using O = OutfitData;
+using Catalogue = OutfitCatalogue;
 
 // One ownership list: its key base, its mirror.
 struct Category {
@@ -62,20 +62,20 @@ constexpr int kAnyValue = 0;  // a slot shown whatever its value (sleeves, colla
 
 // The length of the catalogue table each slot indexes.
 constexpr O::ManDress kManSlotTables = {
-    Store::ARMS_AND_LEGS_NUMBER, Store::CLOTHES_NUMBER, kAnyValue,         kAnyValue,
-    Store::FACES_NUMBER,         Store::CAP_NUMBER,     Store::CAP_NUMBER, Store::HAIR_NUMBER,
-    Store::HAIR_NUMBER,          Store::HAIR_NUMBER,    Store::RACKET_NUMBER};
-constexpr O::GirlDress kGirlSlotTables = {Store::GIRL_ARMS_AND_LEGS, Store::GIRL_CLOTHES_NUMBER,
-                                          Store::GIRL_HAIR_NUMBER,   Store::CAP_NUMBER,
-                                          Store::CAP_NUMBER,         Store::GILR_FACES_NUMBER,
-                                          Store::RACKET_NUMBER};
+    Catalogue::ARMS_AND_LEGS_NUMBER, Catalogue::CLOTHES_NUMBER, kAnyValue,             kAnyValue,
+    Catalogue::FACES_NUMBER,         Catalogue::CAP_NUMBER,     Catalogue::CAP_NUMBER, Catalogue::HAIR_NUMBER,
+    Catalogue::HAIR_NUMBER,          Catalogue::HAIR_NUMBER,    Catalogue::RACKET_NUMBER};
+constexpr O::GirlDress kGirlSlotTables = {Catalogue::GIRL_ARMS_AND_LEGS, Catalogue::GIRL_CLOTHES_NUMBER,
+                                          Catalogue::GIRL_HAIR_NUMBER,   Catalogue::CAP_NUMBER,
+                                          Catalogue::CAP_NUMBER,         Catalogue::GILR_FACES_NUMBER,
+                                          Catalogue::RACKET_NUMBER};
 
 void ReadDress(const KeyList& keys, std::span<int> mirror, std::span<const int> defaults,
                std::span<const int> tables) {
     for (size_t s = 0; s < mirror.size(); ++s) {
         const std::string& key = keys[static_cast<int>(s)];
         mirror[s] = tables[s] == kAnyValue ? SavedValues::ReadInt(key, defaults[s])
-                                           : SavedValues::ReadInRange(key, defaults[s], Store::NOT, tables[s] - 1);
+                                           : SavedValues::ReadInRange(key, defaults[s], Catalogue::NOT, tables[s] - 1);
     }
 }
 
@@ -121,7 +121,7 @@ void WearOwnItems(std::initializer_list<std::pair<CategoryId, int>> items) {
 }
 
 bool ValidRosterSlot(int w) {
-    if (w >= 0 && w < Store::kCharacters) return true;
+    if (w >= 0 && w < Catalogue::kCharacters) return true;
     eng::Log::Warning("roster slot " + std::to_string(w) + " has no look; outfit left as it is");
     return false;
 }
@@ -136,6 +136,7 @@ O::Seven O::girl_store_racket, O::girl_store_cap, O::girl_store_scarf;
 O::GirlClothes O::girl_store_clothes;
 int O::hasTranning;
 int O::sumPlayingGameNumber;
+int O::trainingStep;
 
 // The initial values now, and again before each test.
 static const bool kRegistered = (O::ResetStatics(), eng::RegisterStaticReset(&O::ResetStatics));
@@ -170,19 +171,21 @@ void O::saveGirlPlayerCurrentDress(const GirlDress& currentDress) {
 
 void O::saveBoyPlayerCurrentDress(int w) {
     if (!ValidRosterSlot(w)) return;
-    const Store::ManOutfit& look = Store::AI_Body_limb[static_cast<size_t>(w)];
+    const Catalogue::ManOutfit& look = Catalogue::AI_Body_limb[static_cast<size_t>(w)];
     saveBoyPlayerCurrentDress(look);
     ResetAllEquipmentForResetData();
-    const int clothes = look[1] >= 0 ? Store::AI_Man_clothes_to_Picture[static_cast<size_t>(look[1])] : Store::NOT;
+    const int clothes =
+        look[1] >= 0 ? Catalogue::AI_Man_clothes_to_Picture[static_cast<size_t>(look[1])] : Catalogue::NOT;
     WearOwnItems({{kManClothes, clothes}, {kManRacket, look[10]}, {kManCap, look[5]}, {kManScarf, look[6]}});
 }
 
 void O::saveGirlPlayerCurrentDress(int w) {
     if (!ValidRosterSlot(w)) return;
-    const Store::GirlOutfit& look = Store::AI_girl_limb[static_cast<size_t>(w)];
+    const Catalogue::GirlOutfit& look = Catalogue::AI_girl_limb[static_cast<size_t>(w)];
     saveGirlPlayerCurrentDress(look);
     ResetAllEquipmentForResetData();
-    const int clothes = look[1] >= 0 ? Store::AI_Girl_clothes_to_picture[static_cast<size_t>(look[1])] : Store::NOT;
+    const int clothes =
+        look[1] >= 0 ? Catalogue::AI_Girl_clothes_to_picture[static_cast<size_t>(look[1])] : Catalogue::NOT;
     WearOwnItems({{kGirlClothes, clothes}, {kGirlRacket, look[6]}, {kGirlCap, look[3]}, {kGirlScarf, look[4]}});
 }
 
@@ -246,7 +249,7 @@ bool O::readHasTranning() { return SavedValues::ReadInt(HAS_TRANNING, HAS_TRANNI
 
 void O::saveHasTrainning(bool hasBool) {
     SavedValues::WriteInt(HAS_TRANNING, hasBool ? 1 : -1);
-    if (!hasBool) GroundCollisionPlane001::tranningNum = 0;  // the course starts again from its first step
+    if (!hasBool) trainingStep = 0;
 }
 
 void O::savePlayingGameNumberGame() {

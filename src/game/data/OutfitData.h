@@ -32,6 +32,10 @@ public:
     static GirlClothes girl_store_clothes;
     static int hasTranning;  // never updated: read the flag with readHasTranning
     static int sumPlayingGameNumber;
+    // The training course's step, never saved. It is kept here so that
+    // clearing the flag starts the course again from its first step; the line
+    // judge reads and advances it as GroundCollisionPlane001::tranningNum.
+    static int trainingStep;
 
     // Slot values outside their catalogue table read as the slot's default.
     static ManDress& readBoyPlayerCurrentDress();

@@ -14,8 +14,8 @@
 #include "game/match/GameRule.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
+#include "game/match/PrefabPaths.h"
 #include "game/match/TennisState.h"
-#include "game/store/Store.h"
 
 namespace game {
 namespace {
@@ -63,14 +63,14 @@ std::string_view GameControl::GetLandPrefab(int index) const {
 }
 
 void GameControl::PreLoadResourcesGround() {
-    Preload(staticGround, Store::ground[static_cast<size_t>(GameData::readNumberOfCourt())]);
+    Preload(staticGround, PrefabPaths::ground[static_cast<size_t>(GameData::readNumberOfCourt())]);
 }
 
 void GameControl::PreLoadResourcesPlayer() {
     const bool male = GameData::readIsBoyPlaying();
     // The live match's models (objectPlayer, objectAIplayer) are never touched here.
-    Preload(staticPlayer, male ? Store::man_player : Store::girl_player);
-    Preload(staticAI, male ? Store::AI_man_player : Store::AI_girl_player);
+    Preload(staticPlayer, male ? PrefabPaths::man_player : PrefabPaths::girl_player);
+    Preload(staticAI, male ? PrefabPaths::AI_man_player : PrefabPaths::AI_girl_player);
 }
 
 void GameControl::InitGameParameter() {

@@ -6,7 +6,7 @@
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/match/GameState.h"
-#include "game/store/Store.h"
+#include "game/match/PrefabPaths.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void HardcourtScene::Build() {
 
     eng::GameObject* control = eng::GameObject::Create("GameControl");
     GameControl* gameCtrl = control->AddComponent<GameControl>();
-    gameCtrl->LandPrefabArr.assign(Store::ground.begin(), Store::ground.end());
+    gameCtrl->LandPrefabArr.assign(PrefabPaths::ground.begin(), PrefabPaths::ground.end());
     eng::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
     eng::GameObject::Create("GameState")->AddComponent<GameState>()->gameCtrl = gameCtrl;
 }

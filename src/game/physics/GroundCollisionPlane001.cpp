@@ -45,7 +45,6 @@ float GroundCollisionPlane001::topspinSubRadio, GroundCollisionPlane001::topspin
 float GroundCollisionPlane001::zhengpaiSubRadio, GroundCollisionPlane001::zhengpaiSubRadioX;
 float GroundCollisionPlane001::backspinSubRadio, GroundCollisionPlane001::backspinSubRadioX;
 float GroundCollisionPlane001::serveSubRadio, GroundCollisionPlane001::serveSubRadioX;
-int GroundCollisionPlane001::tranningNum;
 
 void GroundCollisionPlane001::ResetStatics() {
     collisionEnbale = true;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Collision.h"
+#include "game/data/OutfitData.h"
 
 namespace eng {
 class GameObject;
@@ -28,7 +29,7 @@ public:
     static float zhengpaiSubRadio, zhengpaiSubRadioX;
     static float backspinSubRadio, backspinSubRadioX;
     static float serveSubRadio, serveSubRadioX;
-    static int tranningNum;
+    static inline int& tranningNum = OutfitData::trainingStep;  // the training course's step
     static constexpr float tempShadowAI_y = 0.07999155f;
     static constexpr float tempShadowPlayer_y = 0.0129962f;
 

@@ -10,15 +10,17 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameData.h"
+#include "game/match/TourScoreRecord.h"
 
 namespace {
 
 using game::GameData;
+using game::TourScoreRecord;
 
 // Writes every key the game keeps once, so the file lists them all.
 void WriteEveryGameKey() {
     GameData::ResetWorldTourGameData();
-    for (int t = 0; t < 14; ++t) GameData::saveWorldTourMatchSnapshot(t);
+    for (int t = 0; t < 14; ++t) TourScoreRecord::saveWorldTourMatchSnapshot(t);
     GameData::saveSound(1);
     GameData::saveMusic(1);
     GameData::saveNumberOfGames(1);

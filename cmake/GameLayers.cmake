@@ -22,6 +22,4 @@ set(BASELINE_GAME_LAYERS data services match physics players rally menus present
 # Upward includes not undone yet, as "file|included header" under src/game.
 # Each is to go (a move down or a hook table); none may be added.
 set(BASELINE_GAME_LAYER_EXCEPTIONS
-  data/TourSnapshotData.cpp|match/GameInning.h
-  data/TourSnapshotData.cpp|match/GameRule.h
 )

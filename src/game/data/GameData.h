@@ -10,8 +10,8 @@ namespace game {
 // saved value with its key, default and static mirror (the mirrors are those
 // of the four record classes, reached as GameData::name). Saves change
 // memory at once and reach the file only at a flush: Save(),
-// savePlayerSumCoin, savePlayerSumSocre, saveWorldTourMatchSnapshot and the
-// career reset, each one transaction.
+// savePlayerSumCoin, savePlayerSumSocre, the career reset and
+// TourScoreRecord::saveWorldTourMatchSnapshot, each one transaction.
 class GameData : public SettingsData, public RankingData, public TourSnapshotData, public OutfitData {
 public:
     // Loads the settings, outfits, ranking and locks into the mirrors.

@@ -9,8 +9,6 @@
 #include "game/data/CatalogueCounts.h"
 #include "game/data/SavedValues.h"
 #include "game/data/SettingsData.h"
-#include "game/match/GameInning.h"
-#include "game/match/GameRule.h"
 
 namespace game {
 namespace {
@@ -64,32 +62,31 @@ const KeyList& PlayerSetKeys() {
     return keys;
 }
 
-// The sixteen match statistics: GameInning's field and the mirror of each.
+// The sixteen match statistics: the name in their keys and the mirror of each.
 template <class V>
 struct Statistic {
     std::string_view name;
-    V* inning;
     std::array<V, T::kTournaments>* mirror;
 };
 const std::array<Statistic<int>, 14> kIntStatistics = {{
-    {"firstServeSum_player", &GameInning::firstServeSum_player, &T::firstServeSum_player},
-    {"firstServeSuccess_player", &GameInning::firstServeSuccess_player, &T::firstServeSuccess_player},
-    {"firstServeSum_AI", &GameInning::firstServeSum_AI, &T::firstServeSum_AI},
-    {"firstServeSuccess_AI", &GameInning::firstServeSuccess_AI, &T::firstServeSuccess_AI},
-    {"aces_player", &GameInning::aces_player, &T::aces_player},
-    {"aces_AI", &GameInning::aces_AI, &T::aces_AI},
-    {"winners_player", &GameInning::winners_player, &T::winners_player},
-    {"winners_AI", &GameInning::winners_AI, &T::winners_AI},
-    {"BreakPointsSum_player", &GameInning::BreakPointsSum_player, &T::BreakPointsSum_player},
-    {"BreakPointsSuccess_player", &GameInning::BreakPointsSuccess_player, &T::BreakPointsSuccess_player},
-    {"BreakPointsSum_AI", &GameInning::BreakPointsSum_AI, &T::BreakPointsSum_AI},
-    {"BreakPointsSuccess_AI", &GameInning::BreakPointsSuccess_AI, &T::BreakPointsSuccess_AI},
-    {"TotalPointWon_player", &GameInning::TotalPointWon_player, &T::TotalPointWon_player},
-    {"TotalPointWon_AI", &GameInning::TotalPointWon_AI, &T::TotalPointWon_AI},
+    {"firstServeSum_player", &T::firstServeSum_player},
+    {"firstServeSuccess_player", &T::firstServeSuccess_player},
+    {"firstServeSum_AI", &T::firstServeSum_AI},
+    {"firstServeSuccess_AI", &T::firstServeSuccess_AI},
+    {"aces_player", &T::aces_player},
+    {"aces_AI", &T::aces_AI},
+    {"winners_player", &T::winners_player},
+    {"winners_AI", &T::winners_AI},
+    {"BreakPointsSum_player", &T::BreakPointsSum_player},
+    {"BreakPointsSuccess_player", &T::BreakPointsSuccess_player},
+    {"BreakPointsSum_AI", &T::BreakPointsSum_AI},
+    {"BreakPointsSuccess_AI", &T::BreakPointsSuccess_AI},
+    {"TotalPointWon_player", &T::TotalPointWon_player},
+    {"TotalPointWon_AI", &T::TotalPointWon_AI},
 }};
 const std::array<Statistic<float>, 2> kFloatStatistics = {{
-    {"serveFastest_player", &GameInning::serveFastest_player, &T::serveFastest_player},
-    {"serveFastest_AI", &GameInning::serveFastest_AI, &T::serveFastest_AI},
+    {"serveFastest_player", &T::serveFastest_player},
+    {"serveFastest_AI", &T::serveFastest_AI},
 }};
 
 template <size_t N, class V>
@@ -103,7 +100,17 @@ const std::vector<KeyList>& StatisticKeys(const std::array<Statistic<V>, N>& sta
     return lists;
 }
 
-bool Valid(int t) { return t >= 0 && t < T::kTournaments; }
+// The key of statistic `mirror` for tournament t, or null for a list that is
+// no statistic's.
+template <size_t N, class V>
+const std::string* StatisticKey(const std::array<Statistic<V>, N>& statistics,
+                                const std::array<V, T::kTournaments>& mirror, int t) {
+    for (size_t i = 0; i < N; ++i)
+        if (statistics[i].mirror == &mirror) return &StatisticKeys(statistics)[i][t];
+    return nullptr;
+}
+
+bool Valid(int t) { return T::IsTournament(t); }
 int Flag(bool yes) { return yes ? 1 : -1; }
 
 void Save(Value value, PerTournament& mirror, int t, int stored) {
@@ -233,104 +240,66 @@ void T::resetWorldTourSaveGameOption(int t) {
     SettingsData::saveIsTieBreak(Read(kIsTieBreak, worldTourSaveIsTieBreak, t));
 }
 
-void T::saveWorldTourSaveStatists(int t) {
-    if (!Valid(t)) return;
-    Save(kSetsNumber, worldTourSaveCurrentSetsNumber, t, GameInning::currentSetsNumber);
-    for (int s = 0; s < kSets; ++s) {
-        worldTourSaveCurrentAISetsNumber[t][s] = GameInning::SetsStatistic_AI[s];
-        SavedValues::WriteInt(AISetKeys().at(t, s), GameInning::SetsStatistic_AI[s]);
-        worldTourSaveCurrentPlayerSetsNumber[t][s] = GameInning::SetsStatistic_player[s];
-        SavedValues::WriteInt(PlayerSetKeys().at(t, s), GameInning::SetsStatistic_player[s]);
-    }
+void T::saveWorldTourSaveSetsNumber(int t, int value) { Save(kSetsNumber, worldTourSaveCurrentSetsNumber, t, value); }
+
+int T::readWorldTourSaveSetsNumber(int t) {
+    return ReadInRange(kSetsNumber, worldTourSaveCurrentSetsNumber, t, 0, kSets - 1);
 }
 
-void T::resetWorldTourSaveStatists(int t) {
-    if (!Valid(t)) return;
-    GameInning::currentSetsNumber = ReadInRange(kSetsNumber, worldTourSaveCurrentSetsNumber, t, 0, kSets - 1);
-    for (int s = 0; s < kSets; ++s) {
-        GameInning::SetsStatistic_AI[s] =
-            SavedValues::ReadInt(AISetKeys().at(t, s), worldTourSaveCurrentAISetsNumber[t][s]);
-        GameInning::SetsStatistic_player[s] =
-            SavedValues::ReadInt(PlayerSetKeys().at(t, s), worldTourSaveCurrentPlayerSetsNumber[t][s]);
-    }
+void T::saveWorldTourSaveSetGames(int t, int s, int aiGames, int playerGames) {
+    if (!Valid(t) || s < 0 || s >= kSets) return;
+    worldTourSaveCurrentAISetsNumber[t][s] = aiGames;
+    SavedValues::WriteInt(AISetKeys().at(t, s), aiGames);
+    worldTourSaveCurrentPlayerSetsNumber[t][s] = playerGames;
+    SavedValues::WriteInt(PlayerSetKeys().at(t, s), playerGames);
 }
 
-void T::saveWorldTourSaveIsSetDetermineVictory(int t) {
-    Save(kSetDetermine, isSetDetermineVictory, t, Flag(GameRule::isSetDetermineVictory));
+int T::readWorldTourSaveAISetGames(int t, int s) {
+    if (!Valid(t) || s < 0 || s >= kSets) return 0;
+    return SavedValues::ReadInt(AISetKeys().at(t, s), worldTourSaveCurrentAISetsNumber[t][s]);
 }
 
-void T::readWorldTourSaveIsSetDetermineVictory(int t) {
-    if (!Valid(t)) return;
+int T::readWorldTourSavePlayerSetGames(int t, int s) {
+    if (!Valid(t) || s < 0 || s >= kSets) return 0;
+    return SavedValues::ReadInt(PlayerSetKeys().at(t, s), worldTourSaveCurrentPlayerSetsNumber[t][s]);
+}
+
+void T::saveWorldTourSaveTieBreakRunning(int t, bool running) {
+    Save(kSetDetermine, isSetDetermineVictory, t, Flag(running));
+}
+
+bool T::readWorldTourSaveTieBreakRunning(int t) {
+    if (!Valid(t)) return false;
     isSetDetermineVictory[t] = Read(kSetDetermine, isSetDetermineVictory, t);
-    GameRule::isSetDetermineVictory = isSetDetermineVictory[t] == 1;
+    return isSetDetermineVictory[t] == 1;
 }
 
-void T::saveWorldTourStatistInfo(int t) {
+void T::saveWorldTourStatistic(int t, PerTournament& mirror, int value) {
     if (!Valid(t)) return;
-    const auto& intKeys = StatisticKeys(kIntStatistics);
-    for (size_t i = 0; i < kIntStatistics.size(); ++i) {
-        const auto& s = kIntStatistics[i];
-        (*s.mirror)[t] = *s.inning;
-        SavedValues::WriteInt(intKeys[i][t], *s.inning);
-    }
-    const auto& floatKeys = StatisticKeys(kFloatStatistics);
-    for (size_t i = 0; i < kFloatStatistics.size(); ++i) {
-        const auto& s = kFloatStatistics[i];
-        (*s.mirror)[t] = *s.inning;
-        SavedValues::WriteFloat(floatKeys[i][t], *s.inning);
+    if (const std::string* key = StatisticKey(kIntStatistics, mirror, t)) {
+        mirror[t] = value;
+        SavedValues::WriteInt(*key, value);
     }
 }
 
-void T::ResetWorldTourStatistInfo(int t) {
+void T::saveWorldTourStatistic(int t, PerTournamentFloat& mirror, float value) {
     if (!Valid(t)) return;
-    const auto& intKeys = StatisticKeys(kIntStatistics);
-    for (size_t i = 0; i < kIntStatistics.size(); ++i) {
-        const auto& s = kIntStatistics[i];
-        *s.inning = SavedValues::ReadInt(intKeys[i][t], (*s.mirror)[t]);
-    }
-    const auto& floatKeys = StatisticKeys(kFloatStatistics);
-    for (size_t i = 0; i < kFloatStatistics.size(); ++i) {
-        const auto& s = kFloatStatistics[i];
-        *s.inning = SavedValues::ReadFloat(floatKeys[i][t], (*s.mirror)[t]);
+    if (const std::string* key = StatisticKey(kFloatStatistics, mirror, t)) {
+        mirror[t] = value;
+        SavedValues::WriteFloat(*key, value);
     }
 }
 
-void T::saveWorldTourMatchSnapshot(int t) {
-    if (!Valid(t)) return;
-    saveWorldTourSaveGameOption(t);
-    saveWorldTourSaveState(t, 1);
-    saveWorldTourSaveScoresAI(t, GameInning::AI_player_scores);
-    saveWorldTourSaveScoresPlayer(t, GameInning::player_scores);
-    saveWorldTourSaveBigInningAI(t, GameInning::AIPlayerWinBigInningNum);
-    saveWorldTourSaveBigInningPlayer(t, GameInning::PlayerWinBigInningNum);
-    saveWorldTourSaveSmallInningAI(t, GameInning::AIPlayerWinSmallInningNum);
-    saveWorldTourSaveSmallInningPlayer(t, GameInning::PlayerWinSmallInningNum);
-    saveWorldTourSaveCurrentMatchNumber(
-        t, GameRule::WorldTourMode[static_cast<size_t>(t)] ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch);
-    saveWorldTourSaveAINumber(t, worldTourSaveAIPLayers[t][kDrawEntries / 2]);
-    saveWorldTourSaveAIPlayers(t);
-    saveWorldTourSaveAIPlayerServer(t, GameRule::serve_player == GameRule::PLAYER ? 1 : -1);
-    saveWorldTourSaveStatists(t);
-    saveWorldTourStatistInfo(t);
-    saveWorldTourSaveIsSetDetermineVictory(t);
-    SavedValues::Flush();
+int T::readWorldTourStatistic(int t, const PerTournament& mirror) {
+    if (!Valid(t)) return 0;
+    const std::string* key = StatisticKey(kIntStatistics, mirror, t);
+    return key ? SavedValues::ReadInt(*key, mirror[t]) : 0;
 }
 
-bool T::restoreWorldTourMatchSnapshot(int t) {
-    if (readWorldTourSaveState(t) != 1) return false;
-    GameInning::AIPlayerWinBigInningNum = readWorldTourSaveBigInningAI(t);
-    GameInning::PlayerWinBigInningNum = readWorldTourSaveBigInningPlayer(t);
-    GameInning::AIPlayerWinSmallInningNum = readWorldTourSaveSmallInningAI(t);
-    GameInning::PlayerWinSmallInningNum = readWorldTourSaveSmallInningPlayer(t);
-    GameInning::AI_player_scores = readWorldTourSaveScoresAI(t);
-    GameInning::player_scores = readWorldTourSaveScoresPlayer(t);
-    const int server = readWorldTourSaveAIPlayerServer(t) >= 1 ? GameRule::PLAYER : GameRule::AI_PLAYER;
-    GameRule::firstServePlayer = GameRule::serve_player = server;
-    resetWorldTourSaveStatists(t);
-    ResetWorldTourStatistInfo(t);
-    readWorldTourSaveIsSetDetermineVictory(t);
-    saveWorldTourSaveState(t, -1);
-    return true;
+float T::readWorldTourStatistic(int t, const PerTournamentFloat& mirror) {
+    if (!Valid(t)) return 0.f;
+    const std::string* key = StatisticKey(kFloatStatistics, mirror, t);
+    return key ? SavedValues::ReadFloat(*key, mirror[t]) : 0.f;
 }
 
 }  // namespace game

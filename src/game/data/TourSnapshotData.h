@@ -8,8 +8,8 @@ namespace game {
 // draw, round and next opponent, and for a match left in play the score,
 // server, format, per-set games, tie-break flag and statistics. Every
 // operation ignores a t outside 0..13 (reads then give 0, or -1 for the save
-// state). None flushes, except saveWorldTourMatchSnapshot. Reach these
-// through GameData.
+// state). None flushes. Reach these through GameData; TourScoreRecord copies
+// the running match in and out.
 class TourSnapshotData {
 public:
     static constexpr int kTournaments = 14;
@@ -73,25 +73,25 @@ public:
     // and made the current settings again.
     static void saveWorldTourSaveGameOption(int t);
     static void resetWorldTourSaveGameOption(int t);
-    // GameInning's set number and per-set games; a stored set number outside
-    // 0..4 keeps the one in memory.
-    static void saveWorldTourSaveStatists(int t);
-    static void resetWorldTourSaveStatists(int t);
-    // Whether a tie-break is running (GameRule::isSetDetermineVictory).
-    static void saveWorldTourSaveIsSetDetermineVictory(int t);
-    static void readWorldTourSaveIsSetDetermineVictory(int t);
-    // GameInning's sixteen match statistics.
-    static void saveWorldTourStatistInfo(int t);
-    static void ResetWorldTourStatistInfo(int t);
+    // The set number (a stored one outside 0..4 reads as the one in memory)
+    // and the games of set s (0..4; others are ignored) of both sides.
+    static void saveWorldTourSaveSetsNumber(int t, int value);
+    static int readWorldTourSaveSetsNumber(int t);
+    static void saveWorldTourSaveSetGames(int t, int s, int aiGames, int playerGames);
+    static int readWorldTourSaveAISetGames(int t, int s);
+    static int readWorldTourSavePlayerSetGames(int t, int s);
+    // Whether a tie-break is running, stored as 1/-1; the read updates the
+    // mirror and is true for a stored 1.
+    static void saveWorldTourSaveTieBreakRunning(int t, bool running);
+    static bool readWorldTourSaveTieBreakRunning(int t);
+    // One of the sixteen match statistics, named by its mirror list (say
+    // aces_player); a list that is not a statistic's is ignored (reads 0).
+    static void saveWorldTourStatistic(int t, PerTournament& mirror, int value);
+    static void saveWorldTourStatistic(int t, PerTournamentFloat& mirror, float value);
+    static int readWorldTourStatistic(int t, const PerTournament& mirror);
+    static float readWorldTourStatistic(int t, const PerTournamentFloat& mirror);
 
-    // The whole snapshot of the match in play, save state 1, in one flush:
-    // format, points, sets, games, round, opponent (draw entry 16, the
-    // player's opponent), draw (row t, which the caller fills first), server,
-    // per-set games, statistics and tie-break flag.
-    static void saveWorldTourMatchSnapshot(int t);
-    // At match start: when t's save state is 1, puts the snapshot back into
-    // GameInning and GameRule, sets the state to -1 and returns true.
-    static bool restoreWorldTourMatchSnapshot(int t);
+    static bool IsTournament(int t) { return t >= 0 && t < kTournaments; }
 
     static void ResetStatics();
 };

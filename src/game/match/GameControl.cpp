@@ -16,6 +16,7 @@
 #include "game/match/MatchHooks.h"
 #include "game/match/PrefabPaths.h"
 #include "game/match/TennisState.h"
+#include "game/match/TourScoreRecord.h"
 
 namespace game {
 namespace {
@@ -95,8 +96,7 @@ void GameControl::InitGameParameter() {
     if (mode == GameRule::TRANNING) {
         GameRule::firstServePlayer = GameRule::PLAYER;
     } else if (tournament) {
-        const int tour = GameData::readWorldTourMode();
-        if (GameData::readWorldTourSaveState(tour) == 1) ResumeSavedTournamentMatch(tour);
+        ResumeSavedTournamentMatch(GameData::readWorldTourMode());
     }
 
     GameRule::isDetermineEnable = GameData::readIsTieBreak();
@@ -119,18 +119,7 @@ void GameControl::InitGameParameter() {
 }
 
 void GameControl::ResumeSavedTournamentMatch(int tour) {
-    GameInning::AIPlayerWinBigInningNum = GameData::readWorldTourSaveBigInningAI(tour);
-    GameInning::PlayerWinBigInningNum = GameData::readWorldTourSaveBigInningPlayer(tour);
-    GameInning::AIPlayerWinSmallInningNum = GameData::readWorldTourSaveSmallInningAI(tour);
-    GameInning::PlayerWinSmallInningNum = GameData::readWorldTourSaveSmallInningPlayer(tour);
-    GameInning::AI_player_scores = GameData::readWorldTourSaveScoresAI(tour);
-    GameInning::player_scores = GameData::readWorldTourSaveScoresPlayer(tour);
-    const int server = GameData::readWorldTourSaveAIPlayerServer(tour) >= 1 ? GameRule::PLAYER : GameRule::AI_PLAYER;
-    GameRule::firstServePlayer = GameRule::serve_player = server;
-    GameData::resetWorldTourSaveStatists(tour);
-    GameData::ResetWorldTourStatistInfo(tour);
-    GameData::readWorldTourSaveIsSetDetermineVictory(tour);
-    GameData::saveWorldTourSaveState(tour, -1);
+    if (!TourScoreRecord::restoreWorldTourMatchSnapshot(tour)) return;
 
     // A damaged snapshot must not leave a score that the board and the set
     // tables cannot index: anything out of range starts from 0.

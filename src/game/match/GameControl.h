@@ -58,6 +58,8 @@ public:
     static void ResetStatics();
 
 private:
+    // A match of tournament `tour` left in play (save state 1) goes on from
+    // its snapshot, with anything out of range starting from 0.
     static void ResumeSavedTournamentMatch(int tour);
 };
 

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "game/data/GameData.h"
 #include "game/match/GameInning.h"
-#include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
+#include "game/match/TourScoreRecord.h"
 #include "game/presentation/PresentationLinks.h"
 
 namespace game {
@@ -48,22 +48,12 @@ void TourMatchSnapshot::Write(int saveState, bool changeOpponent) {
     GameData::saveWorldTourSaveGameOption(t);
     if (saveState != kKeepState) GameData::saveWorldTourSaveState(t, saveState);
     if (changeOpponent && NotStarted()) SwapOpponent();
-    GameData::saveWorldTourSaveScoresAI(t, GameInning::AI_player_scores);
-    GameData::saveWorldTourSaveScoresPlayer(t, GameInning::player_scores);
-    GameData::saveWorldTourSaveBigInningAI(t, GameInning::AIPlayerWinBigInningNum);
-    GameData::saveWorldTourSaveBigInningPlayer(t, GameInning::PlayerWinBigInningNum);
-    GameData::saveWorldTourSaveSmallInningAI(t, GameInning::AIPlayerWinSmallInningNum);
-    GameData::saveWorldTourSaveSmallInningPlayer(t, GameInning::PlayerWinSmallInningNum);
-    const bool series1000 = GameRule::WorldTourMode[static_cast<size_t>(t)];
-    GameData::saveWorldTourSaveCurrentMatchNumber(t, series1000 ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch);
+    TourScoreRecord::SaveScore(t);
     const int opponent = DrawEntry(0, 1);
     if (opponent >= 0) GameData::saveWorldTourSaveAINumber(t, opponent);
     CopyDraw(t);
     GameData::saveWorldTourSaveAIPlayers(t);
-    GameData::saveWorldTourSaveAIPlayerServer(t, GameRule::serve_player == GameRule::PLAYER ? 1 : -1);
-    GameData::saveWorldTourSaveStatists(t);
-    GameData::saveWorldTourStatistInfo(t);
-    GameData::saveWorldTourSaveIsSetDetermineVictory(t);
+    TourScoreRecord::SaveServerAndStatistics(t);
     // A snapshot taken as the application goes to the background must reach
     // the file: the process may be killed before any later flush.
     GameData::Save();

@@ -2,10 +2,12 @@
 #include "game/data/GameData.h"
 #include "game/match/GameInning.h"
 #include "game/match/GameRule.h"
+#include "game/match/TourScoreRecord.h"
 
 using game::GameData;
 using game::GameInning;
 using game::GameRule;
+using game::TourScoreRecord;
 
 namespace {
 
@@ -53,7 +55,7 @@ protected:
 TEST_F(TourSnapshot, AMatchLeftInPlayResumesFieldByFieldAfterARestart) {
     const int t = 12;  // a 1000-series event: the round is WT1000CurrentMatch
     PlayInto(t);
-    GameData::saveWorldTourMatchSnapshot(t);  // flushes by itself
+    TourScoreRecord::saveWorldTourMatchSnapshot(t);  // flushes by itself
     Restart();
 
     EXPECT_EQ(GameData::readWorldTourSaveState(t), 1);
@@ -62,7 +64,7 @@ TEST_F(TourSnapshot, AMatchLeftInPlayResumesFieldByFieldAfterARestart) {
     GameData::readWorldTourSaveAIPlayers(t);
     for (int j = 0; j < 32; ++j) EXPECT_EQ(GameData::worldTourSaveAIPLayers[t][j], (j * 7 + 3) % 32);
 
-    ASSERT_TRUE(GameData::restoreWorldTourMatchSnapshot(t));
+    ASSERT_TRUE(TourScoreRecord::restoreWorldTourMatchSnapshot(t));
     EXPECT_EQ(GameInning::AIPlayerWinBigInningNum, 1);
     EXPECT_EQ(GameInning::PlayerWinBigInningNum, 1);
     EXPECT_EQ(GameInning::AIPlayerWinSmallInningNum, 6);
@@ -90,7 +92,7 @@ TEST_F(TourSnapshot, AMatchLeftInPlayResumesFieldByFieldAfterARestart) {
     EXPECT_EQ(GameInning::TotalPointWon_AI, 99);
     EXPECT_TRUE(GameRule::isSetDetermineVictory);
     EXPECT_EQ(GameData::readWorldTourSaveState(t), -1);  // resumed once only
-    EXPECT_FALSE(GameData::restoreWorldTourMatchSnapshot(t));
+    EXPECT_FALSE(TourScoreRecord::restoreWorldTourMatchSnapshot(t));
 
     // The draw screen puts the format of the saved match back into the settings.
     GameData::saveNumberOfGames(-1);
@@ -104,9 +106,9 @@ TEST_F(TourSnapshot, AMatchLeftInPlayResumesFieldByFieldAfterARestart) {
 
 TEST_F(TourSnapshot, KeysKeepTheirHistoricSpellings) {
     PlayInto(1);
-    GameData::saveWorldTourMatchSnapshot(1);
+    TourScoreRecord::saveWorldTourMatchSnapshot(1);
     PlayInto(12);
-    GameData::saveWorldTourMatchSnapshot(12);
+    TourScoreRecord::saveWorldTourMatchSnapshot(12);
     for (const char* key :
          {"world_Tour_Save_State1", "WORLD_TOUR_SAVE_MATCH_NUMBER_NAME1", "WORLD_TOUR_SAVE_AI_NUMBER_NAME1",
           "WORLD_TOUR_SAVE_AI_PALYERS_NAME1+0", "WORLD_TOUR_SAVE_AI_PALYERS_NAME12+17",
@@ -133,11 +135,11 @@ TEST_F(TourSnapshot, KeysKeepTheirHistoricSpellings) {
 TEST_F(TourSnapshot, AGrandSlamStoresItsOwnRoundAndThePlayerServing) {
     PlayInto(6);
     GameRule::serve_player = GameRule::PLAYER;
-    GameData::saveWorldTourMatchSnapshot(6);
+    TourScoreRecord::saveWorldTourMatchSnapshot(6);
     EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(6), 3);
     EXPECT_EQ(GameData::readWorldTourSaveAIPlayerServer(6), 1);
     GameRule::serve_player = GameRule::AI_PLAYER;
-    ASSERT_TRUE(GameData::restoreWorldTourMatchSnapshot(6));
+    ASSERT_TRUE(TourScoreRecord::restoreWorldTourMatchSnapshot(6));
     EXPECT_EQ(GameRule::serve_player, GameRule::PLAYER);
 }
 
@@ -148,10 +150,10 @@ TEST_F(TourSnapshot, FreshInstallAndTournamentsOutsideTheTable) {
         EXPECT_EQ(GameData::readWorldTourSaveBigInningAI(t), 0);
         EXPECT_EQ(GameData::readWorldTourSaveAIPlayerServer(t), 0);
         GameData::saveWorldTourSaveState(t, 1);
-        GameData::saveWorldTourMatchSnapshot(t);
+        TourScoreRecord::saveWorldTourMatchSnapshot(t);
         GameData::readWorldTourSaveAIPlayers(t);
-        GameData::resetWorldTourSaveStatists(t);
-        EXPECT_FALSE(GameData::restoreWorldTourMatchSnapshot(t));
+        TourScoreRecord::resetWorldTourSaveStatists(t);
+        EXPECT_FALSE(TourScoreRecord::restoreWorldTourMatchSnapshot(t));
     }
 }
 
@@ -183,10 +185,10 @@ class DamagedSnapshot : public TourSnapshot, public testing::WithParamInterface<
 // back out of range.
 TEST_P(DamagedSnapshot, AnIndexOutOfRangeReadsAsTheDefault) {
     PlayInto(4);
-    GameData::saveWorldTourMatchSnapshot(4);
+    TourScoreRecord::saveWorldTourMatchSnapshot(4);
     Restart();
     store().SetInt(GetParam().key, GetParam().stored);
-    ASSERT_TRUE(GameData::restoreWorldTourMatchSnapshot(4));
+    ASSERT_TRUE(TourScoreRecord::restoreWorldTourMatchSnapshot(4));
     EXPECT_GE(GameInning::currentSetsNumber, 0);
     EXPECT_LT(GameInning::currentSetsNumber, 5);
     EXPECT_GE(GameInning::AI_player_scores, 0);
@@ -214,10 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TourSnapshot, AStoredSetNumberOutOfRangeKeepsTheOneSavedInThisProcess) {
     GameInning::currentSetsNumber = 3;
-    GameData::saveWorldTourSaveStatists(2);
+    TourScoreRecord::saveWorldTourSaveStatists(2);
     store().SetInt("WORLD_TOUR_SAVE_SETS_NAME2", 40);
     GameInning::currentSetsNumber = 0;
-    GameData::resetWorldTourSaveStatists(2);
+    TourScoreRecord::resetWorldTourSaveStatists(2);
     EXPECT_EQ(GameInning::currentSetsNumber, 3);
 }
 
@@ -234,7 +236,7 @@ void SaveSnapshotNumber(int g) {
     GameInning::TotalPointWon_player = g;
     GameInning::TotalPointWon_AI = g + 1;
     for (int j = 0; j < 32; ++j) GameData::worldTourSaveAIPLayers[t][j] = (j + g) % 32;
-    GameData::saveWorldTourMatchSnapshot(t);
+    TourScoreRecord::saveWorldTourMatchSnapshot(t);
 }
 
 }  // namespace
@@ -246,7 +248,7 @@ TEST_P(SnapshotKilled, LeavesOneWholeSnapshot) {
     test::KillWhileSaving(GetParam(), SaveSnapshotNumber, [] {
         const int t = 3;
         GameData::readWorldTourSaveAIPlayers(t);
-        ASSERT_TRUE(GameData::restoreWorldTourMatchSnapshot(t));
+        ASSERT_TRUE(TourScoreRecord::restoreWorldTourMatchSnapshot(t));
         const int g = GameInning::TotalPointWon_player;
         EXPECT_EQ(GameInning::TotalPointWon_AI, g + 1);
         EXPECT_EQ(GameInning::player_scores, g % 5);

@@ -16,6 +16,7 @@
 #include "game/match/GameRule.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/MatchHooks.h"
+#include "game/match/TourScoreRecord.h"
 #include "game/physics/NetPlane.h"
 #include "game/physics/Planenet1.h"
 #include "game/physics/TennisScript.h"
@@ -80,7 +81,7 @@ TEST_P(DamagedSnapshot, OutOfRangeValuesStartFromZero) {
     const DamagedCase& c = GetParam();
     GameRule::currentGameMode = GameRule::WT_1000;
     SaveSnapshot(c.aiSets, c.pSets, c.aiGames, c.pGames, c.aiPoints, c.pPoints, 1);
-    GameData::saveWorldTourSaveStatists(kTour);
+    TourScoreRecord::saveWorldTourSaveStatists(kTour);
     GameControl::InitGameParameter();
     for (int v : {GameInning::AIPlayerWinBigInningNum, GameInning::PlayerWinBigInningNum})
         EXPECT_TRUE(v >= 0 && v < 2) << v;
@@ -103,7 +104,7 @@ TEST(MatchParameters, DamagedSetNumberStartsFromTheFirstSet) {
     GameRule::currentGameMode = GameRule::WT_1000;
     SaveSnapshot(0, 0, 0, 0, 0, 0, 1);
     GameInning::currentSetsNumber = 9;
-    GameData::saveWorldTourSaveStatists(kTour);
+    TourScoreRecord::saveWorldTourSaveStatists(kTour);
     GameInning::currentSetsNumber = 0;
     GameControl::InitGameParameter();
     EXPECT_EQ(GameInning::currentSetsNumber, 0);

@@ -19,7 +19,7 @@
 #                 screens included)
 set(BASELINE_GAME_LAYERS data services match physics players rally menus presentation store content)
 
-# Upward includes not undone yet, as "file|included header" under src/game.
-# Each is to go (a move down or a hook table); none may be added.
-set(BASELINE_GAME_LAYER_EXCEPTIONS
-)
+# Upward includes allowed for now, as "file|included header" under src/game:
+# none. A lower folder that needs a higher one moves the thing down or goes
+# through a hook table instead of adding one here.
+set(BASELINE_GAME_LAYER_EXCEPTIONS)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/StaticReset.h"
@@ -100,16 +101,6 @@ const std::vector<KeyList>& StatisticKeys(const std::array<Statistic<V>, N>& sta
     return lists;
 }
 
-// The key of statistic `mirror` for tournament t, or null for a list that is
-// no statistic's.
-template <size_t N, class V>
-const std::string* StatisticKey(const std::array<Statistic<V>, N>& statistics,
-                                const std::array<V, T::kTournaments>& mirror, int t) {
-    for (size_t i = 0; i < N; ++i)
-        if (statistics[i].mirror == &mirror) return &StatisticKeys(statistics)[i][t];
-    return nullptr;
-}
-
 bool Valid(int t) { return T::IsTournament(t); }
 int Flag(bool yes) { return yes ? 1 : -1; }
 
@@ -132,6 +123,36 @@ int ReadInRange(Value value, const PerTournament& mirror, int t, int min, int ma
 constexpr int kRoundMin = -1, kRoundMax = 5;
 constexpr int kPointMax = 8;  // a tie-break counts up to 8 before folding back
 constexpr int kRosterLast = CatalogueCounts::kRoster - 1;
+
+// The key of statistic `mirror` for tournament t, or null for a list that is
+// no statistic's.
+template <size_t N, class V>
+const std::string* StatisticKey(const std::array<Statistic<V>, N>& statistics,
+                                const std::array<V, T::kTournaments>& mirror, int t) {
+    if (!Valid(t)) return nullptr;
+    for (size_t i = 0; i < N; ++i)
+        if (statistics[i].mirror == &mirror) return &StatisticKeys(statistics)[i][t];
+    return nullptr;
+}
+
+template <size_t N, class V>
+void SaveStatistic(const std::array<Statistic<V>, N>& statistics, std::array<V, T::kTournaments>& mirror, int t,
+                   V value) {
+    const std::string* key = StatisticKey(statistics, mirror, t);
+    if (!key) return;
+    mirror[t] = value;
+    if constexpr (std::is_same_v<V, float>) SavedValues::WriteFloat(*key, value);
+    else SavedValues::WriteInt(*key, value);
+}
+
+// The stored value, by default the entry in memory; 0 for no statistic.
+template <size_t N, class V>
+V ReadStatistic(const std::array<Statistic<V>, N>& statistics, const std::array<V, T::kTournaments>& mirror, int t) {
+    const std::string* key = StatisticKey(statistics, mirror, t);
+    if (!key) return V{};
+    if constexpr (std::is_same_v<V, float>) return SavedValues::ReadFloat(*key, mirror[t]);
+    else return SavedValues::ReadInt(*key, mirror[t]);
+}
 
 }  // namespace
 
@@ -275,31 +296,14 @@ bool T::readWorldTourSaveTieBreakRunning(int t) {
 }
 
 void T::saveWorldTourStatistic(int t, PerTournament& mirror, int value) {
-    if (!Valid(t)) return;
-    if (const std::string* key = StatisticKey(kIntStatistics, mirror, t)) {
-        mirror[t] = value;
-        SavedValues::WriteInt(*key, value);
-    }
+    SaveStatistic(kIntStatistics, mirror, t, value);
 }
-
 void T::saveWorldTourStatistic(int t, PerTournamentFloat& mirror, float value) {
-    if (!Valid(t)) return;
-    if (const std::string* key = StatisticKey(kFloatStatistics, mirror, t)) {
-        mirror[t] = value;
-        SavedValues::WriteFloat(*key, value);
-    }
+    SaveStatistic(kFloatStatistics, mirror, t, value);
 }
-
-int T::readWorldTourStatistic(int t, const PerTournament& mirror) {
-    if (!Valid(t)) return 0;
-    const std::string* key = StatisticKey(kIntStatistics, mirror, t);
-    return key ? SavedValues::ReadInt(*key, mirror[t]) : 0;
-}
-
+int T::readWorldTourStatistic(int t, const PerTournament& mirror) { return ReadStatistic(kIntStatistics, mirror, t); }
 float T::readWorldTourStatistic(int t, const PerTournamentFloat& mirror) {
-    if (!Valid(t)) return 0.f;
-    const std::string* key = StatisticKey(kFloatStatistics, mirror, t);
-    return key ? SavedValues::ReadFloat(*key, mirror[t]) : 0.f;
+    return ReadStatistic(kFloatStatistics, mirror, t);
 }
 
 }  // namespace game

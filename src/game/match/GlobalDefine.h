@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "game/data/CatalogueCounts.h"
+#include "game/data/OutfitCatalogue.h"
 
 namespace eng {
 class Camera;
@@ -16,13 +17,14 @@ public:
     GlobalDefine() = delete;
 
     static constexpr int AI_NUMBER = CatalogueCounts::kRoster;  // opponents of each roster
-    static constexpr int MAN_LIMB = 11;   // outfit slots of the male model
-    static constexpr int GIRL_LIMB = 7;   // outfit slots of the female model
-    static constexpr int RACKET_NUMBER = 7;
-    static constexpr int CAP_NUMBER = 7;
-    static constexpr int SCARF_NUMBER = 7;
-    static constexpr int MAN_CLOTHES_NUMBER = 6;
-    static constexpr int GIRL_CLOTHES_NUMBER = 5;
+    static constexpr int MAN_LIMB = OutfitCatalogue::kManSlots;    // outfit slots of the male model
+    static constexpr int GIRL_LIMB = OutfitCatalogue::kGirlSlots;  // outfit slots of the female model
+    // The store's items of each kind (a scarf wears a cap texture).
+    static constexpr int RACKET_NUMBER = OutfitCatalogue::RACKET_NUMBER;
+    static constexpr int CAP_NUMBER = OutfitCatalogue::CAP_NUMBER;
+    static constexpr int SCARF_NUMBER = OutfitCatalogue::CAP_NUMBER;
+    static constexpr int MAN_CLOTHES_NUMBER = OutfitCatalogue::kManClothesItems;
+    static constexpr int GIRL_CLOTHES_NUMBER = OutfitCatalogue::kGirlClothesItems;
     static constexpr int worldTourNumber = CatalogueCounts::kWorldTours;
     static constexpr int NOT = -1;  // no value
 

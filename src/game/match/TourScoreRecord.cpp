@@ -50,7 +50,8 @@ void TourScoreRecord::SaveScore(int t) {
     GameData::saveWorldTourSaveSmallInningAI(t, GameInning::AIPlayerWinSmallInningNum);
     GameData::saveWorldTourSaveSmallInningPlayer(t, GameInning::PlayerWinSmallInningNum);
     const bool series1000 = GameRule::WorldTourMode[static_cast<size_t>(t)];
-    GameData::saveWorldTourSaveCurrentMatchNumber(t, series1000 ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch);
+    GameData::saveWorldTourSaveCurrentMatchNumber(t,
+                                                  series1000 ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch);
 }
 
 void TourScoreRecord::SaveServerAndStatistics(int t) {

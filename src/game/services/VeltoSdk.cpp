@@ -356,7 +356,8 @@ std::string VeltoSdk::GetIteamName(int idx) {
 std::string VeltoSdk::GetProductInfo(std::string_view) { return {}; }
 
 void VeltoSdk::PayFor(int idx) {
-    if (idx >= 0 && idx < CoinPacks::GOODS_COUNT) eng::Host::Current().Purchase(CoinPacks::GOODS_ID[static_cast<size_t>(idx)]);
+    if (idx >= 0 && idx < CoinPacks::GOODS_COUNT)
+        eng::Host::Current().Purchase(CoinPacks::GOODS_ID[static_cast<size_t>(idx)]);
 }
 
 void VeltoSdk::DeleteOrderId(std::string_view) {}

@@ -106,8 +106,6 @@ public:
                                                                  "+speed 20%", "+speed 25%"};
     static constexpr std::array<float, kGirlClothesItems> girlAddSpeed = {0.075f, 0.15f, 0.225f, 0.3f, 0.375f};
 
-
-
     // The portrait path of computer character `character` (0..31).
     static std::string PortraitPath(bool boy, int character);
 

@@ -75,6 +75,17 @@ void AutoPlayer::Swipe(double now, glm::vec2 from, glm::vec2 to, double duration
 
 void AutoPlayer::OnFrameStart() {
     const double now = eng::Time::unscaledTime();
+    // Every change of the rally is seen, even one passed with the finger
+    // still down, so the next ball is never taken for the last one.
+    const int rally = State::currentState;
+    if (rally != lastRallyState_) {
+        lastRallyState_ = rally;
+        actedThisState_ = false;
+        stateSince_ = now;
+        plan_ = Noise(1.f);
+        if (rally == State::TENNIS_STATE_IS_RUNNING_TO_ME || rally == State::TENNIS_STATE_AIPLAYER_HAS_SERVE)
+            ballToAnswer_ = true;
+    }
     if (gesture_.active) Feed(now);
     else Decide(now);
 }
@@ -89,9 +100,13 @@ void AutoPlayer::Feed(double now) {
     const float progress = static_cast<float>(std::clamp((now - g.start) / g.duration, 0.0, 1.0));
     const glm::vec2 at = g.from + (g.to - g.from) * progress;
     const float ballZ = GameControl::Tennis ? GameControl::Tennis->position().z : 0.f;
-    const bool ballThere = g.releaseAtZ > 0.f && ballZ >= g.releaseAtZ;
-    const bool moved = g.releaseAtZ <= 0.f && progress >= 1.f;
-    if (ballThere || moved || now >= g.latest) {
+    // Released once the finger has moved and the ball is there, or at once
+    // when the ball is already on its way back (struck while the finger was
+    // still down).
+    const bool waitsForBall = g.releaseAtZ > 0.f;
+    const bool ballThere = !waitsForBall || ballZ >= g.releaseAtZ;
+    const bool ballGone = waitsForBall && GameControl::Tennis && GameControl::Tennis->velocity.z < 0.f;
+    if ((progress >= 1.f && ballThere) || ballGone || now >= g.latest) {
         eng::Input::FeedPointerUp(kFinger, at);
         g.active = false;
         return;
@@ -153,12 +168,6 @@ bool AutoPlayer::FollowTrainingHints(double now) {
 
 void AutoPlayer::Decide(double now) {
     const int rally = State::currentState;
-    if (rally != lastRallyState_) {
-        lastRallyState_ = rally;
-        actedThisState_ = false;
-        stateSince_ = now;
-        plan_ = Noise(1.f);
-    }
     if (PressScreens(now) || FollowTrainingHints(now)) return;
     screenSince_ = -1.0;
     const glm::vec2 c = Centre();
@@ -203,6 +212,11 @@ void AutoPlayer::Decide(double now) {
                 actedThisState_ = true;
             }
             break;
+        // The game may wait for the stroke before any touch: a ball off the
+        // net cord, say, is struck the moment it is seen.
+        case State::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE:
+            if (!ballToAnswer_) break;
+            [[fallthrough]];
         case State::TENNIS_STATE_IS_RUNNING_TO_ME:
         case State::TENNIS_STATE_AIPLAYER_HAS_SERVE: {
             const glm::vec3 D = PlayerMove::PlayerRunToDestination;
@@ -219,35 +233,43 @@ void AutoPlayer::StrikeComingBall(double now, const glm::vec3& D) {
     const eng::Rigidbody& ball = *GameControl::Tennis;
     const float miss = 1.f - skill_;
     // The best release is with the ball 3.5 to 4.5 m short of the contact.
-    const float releaseZ = D.z + 0.3f - 4.f + (0.5f + 4.f * miss) * plan_;
+    // However late a hand is, it is down before the ball reaches the racket.
+    const float releaseZ = std::min(D.z - 0.3f, D.z + 0.3f - 4.f + (0.5f + 4.f * miss) * plan_);
     const float toRelease = (releaseZ - ball.position().z) / ball.velocity.z;
     if (toRelease > 0.3f) return;
-    // The stroke a person picks: a ball that lands deep is driven with
-    // topspin, the more often the surer the hand, else flat, now and then
-    // sliced (a swipe down); a short ball in the service box is pushed flat or
-    // chipped. A swipe of about an inch and a half sends the ball deep.
+    // The stroke a person picks. From the back of the court: topspin or flat
+    // drives (the flat ball is the faster, the harder to return), the surer
+    // the hand the more topspin, and now and then a slice to change the pace
+    // (after a slice the opponent does not slice back short). From well inside
+    // the baseline no slice: it would carry the player on to the net, where
+    // passing shots beat it. A short ball in the service box is chipped, or
+    // pushed flat. A swipe of about an inch and a half sends the ball deep.
     // Lengths and speeds spread.
     const glm::vec3 bounce = GroundCollisionPlane001::CollisionPlayerSide
                                  ? GroundCollisionPlane001::collisionPoint
                                  : PhysicsCalculate::PredictTennisLandPosition(ball.position(), ball.velocity);
     const float pick = std::uniform_real_distribution<float>(0.f, 1.f)(rng_);
     enum class Kind { Flat, Topspin, Slice };
-    Kind kind = pick < 0.08f ? Kind::Slice : pick < 0.1f + 0.75f * skill_ ? Kind::Topspin : Kind::Flat;
+    constexpr float kSliceShare = 0.15f;
+    Kind kind = pick < kSliceShare ? Kind::Slice : pick < kSliceShare + 0.02f + 0.4f * skill_ ? Kind::Topspin : Kind::Flat;
+    if (kind == Kind::Slice && D.z < TennisSpace::playerAfterLandOrVolleyZ1) kind = Kind::Topspin;
     if (bounce.z < TennisSpace::middleSecondBottom.z) kind = pick < 0.8f ? Kind::Slice : Kind::Flat;
     const bool fast = kind == Kind::Topspin;
     const float length = std::max(0.4f, (fast ? 1.6f : 1.4f) + Noise(0.15f + miss));
     const double duration = std::max(0.04, (fast ? 0.08 : 0.22) + static_cast<double>(Noise(fast ? 0.01f : 0.04f)));
-    // Aim away from the opponent (a swipe to the right sends the ball to -x); a
-    // sharper player aims wider, a clumsy one scatters.
+    // Aim away from the opponent (a swipe to the right sends the ball to -x),
+    // towards the side line but inside the band of safe angles; a sharper
+    // player aims wider, a clumsy one scatters.
     const float opponentX = GameLogic::AIplayer ? GameLogic::AIplayer->transform.position().x : 0.f;
     const float away = opponentX > TennisSpace::middleMiddle.x ? 1.f : -1.f;
-    const float aim = away * 0.9f * skill_ + Noise(0.1f + 0.4f * miss);
+    const float aim = away * 1.3f * skill_ + Noise(0.1f + 0.4f * miss);
     const glm::vec2 c = Centre();
     const bool down = kind == Kind::Slice;
     const glm::vec2 from{c.x + Noise(Pixels(0.2f)), (down ? 1.2f : 0.2f) * c.y};
     const glm::vec2 to = from + glm::vec2(Pixels(aim), Pixels(down ? -length : length));
     Swipe(now, from, to, duration, releaseZ, now + 1.5);
     actedThisState_ = true;
+    ballToAnswer_ = false;
 }
 
 static const bool kRegistered = eng::RegisterStaticReset(&AutoPlayer::ResetStatics);

@@ -54,6 +54,7 @@ private:
     Gesture gesture_;
     int lastRallyState_ = -1;
     bool actedThisState_ = false;
+    bool ballToAnswer_ = false;  // a ball struck at the player that no swipe has met yet
     double stateSince_ = 0.0;
     float plan_ = 0.f;  // this state's slip of the hand, drawn once: N(0, 1)
     double matchOverSince_ = -1.0;

@@ -269,3 +269,33 @@ TEST(AutoplayedMatches, CommandLineRepeatsExactly) {
 }
 
 }  // namespace
+
+// A ball the player's run reached in time is struck: the built-in player
+// swipes at every ball, even one that comes while its finger is still down
+// from the last stroke or one the game waits for untouched (off the net
+// cord), and however late its hand it is down before the ball is past. So a
+// point the player loses by a double bounce with no net touch since the last
+// stroke followed a run that set off too late.
+TEST(AutoplayedMatches, EveryBallReachedInTimeIsStruck) {
+    int doubleBounces = 0;
+    for (uint32_t seed = 200; seed < 212; ++seed) {
+        SCOPED_TRACE(seed);
+        eng::World::Instance().Clear();
+        eng::ResetAllStatics();
+        const AutoplayMatch m = AutoplayMatch::Play(seed, 0.7f, seed % 2 == 1);
+        double spare = -1.0;  // of the player's last run for the coming ball
+        bool net = false;     // a net touch since the last stroke
+        for (const auto& l : m.lines) {
+            const std::string type = Str(l, "type");
+            if (type == "stroke") spare = -1.0, net = false;
+            if (type == "run" && Str(l, "side") == "PLAYER" && Num(l, "run_mode") > 1)
+                spare = Num(l, "ball_time") - Num(l, "run_time") - Num(l, "reach_time");
+            if (type == "line_call" && Str(l, "call").rfind("net", 0) == 0) net = true;
+            if (type == "line_call" && Str(l, "call") == "double_bounce" && Str(l, "loser") == "PLAYER" && !net) {
+                ++doubleBounces;
+                EXPECT_LT(spare, 0.0) << l;
+            }
+        }
+    }
+    EXPECT_GT(doubleBounces, 0) << "the seeds no longer lose a point to a ball in play: pick others";
+}

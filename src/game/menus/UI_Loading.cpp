@@ -28,12 +28,13 @@ void UI_Loading::Start() {
     }
 }
 
+// The record is set before the flush, so that the flush carries it.
 void UI_Loading::OnApplicationPause(bool) {
-    GameData::Save();
     const auto tournament = [](int mode) { return mode == GameRule::WT_1000 || mode == GameRule::GRAND_SLIM; };
     if (tournament(GameRule::currentGameMode) ||
         (GameRule::currentGameMode == GameRule::TRANNING && tournament(GameRule::lastGameMode)))
         SaveCurrentMatchInfo();
+    GameData::Save();
 }
 
 void UI_Loading::SaveCurrentMatchInfo() {

@@ -62,10 +62,12 @@ void UI_ServeReady::SaveCurrentMatchInfo() {
     TourRecord::Write(n);
 }
 
+// The record is set before the flush, so that the flush carries it: a phone
+// may end the game in the background without a word.
 void UI_ServeReady::OnApplicationPause(bool) {
     if (!isActiveAndEnabled()) return;
-    GameData::Save();
     SaveCurrentMatchInfo();
+    GameData::Save();
 }
 
 UI_ServeReady* UI_ServeReady::Build(eng::GameObject* parent, UI_TourInfo* tourInfo) {

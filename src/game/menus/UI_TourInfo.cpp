@@ -230,11 +230,12 @@ void UI_TourInfo::OnClick_Back() {
     if (uiWorldTour && uiWorldTour->uiChooseSet) uiWorldTour->uiChooseSet->Show();
 }
 
+// The record is set before the flush, so that the flush carries it.
 void UI_TourInfo::OnApplicationPause(bool) {
     if (!isActiveAndEnabled()) return;
-    GameData::Save();
     if (!TourRecord::AtFirstMatch() && GameData::readWorldTourSaveState(GameData::readWorldTourMode()) == -1)
         SaveCurrentMatchInfo();
+    GameData::Save();
 }
 
 void UI_TourInfo::Update() {

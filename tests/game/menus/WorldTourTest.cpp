@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Time.h"
@@ -109,6 +112,56 @@ TEST_F(WorldTour, BackgroundBetweenMatchesSavesTheRecord) {
     EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
     EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(0), 2);
     EXPECT_EQ(GameData::readWorldTourSaveAINumber(0), UI_TourInfo::playerVsAI[0][1]);
+}
+
+// The World Tour over a save file, to see what the game's own flushes left
+// on disk when the process may die in the background.
+class WorldTourOnDisk : public WorldTour {
+protected:
+    std::string dir;
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "baseline-tour-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        eng::Prefs::Open(dir + "/saved.sqlite");
+        WorldTour::SetUp();
+    }
+    void TearDown() override {
+        eng::Prefs::Close();
+        std::filesystem::remove_all(dir);
+    }
+    // Closing writes only what was flushed; the file is then read back.
+    void ReadBackTheFile() {
+        eng::Prefs::Close();
+        eng::Prefs::Open(dir + "/saved.sqlite");
+    }
+};
+
+// A phone may end the game at any moment in the background: the entry's fee,
+// points and entered record are all in the pause's flush.
+TEST_F(WorldTourOnDisk, BackgroundOnThePreMatchScreenKeepsTheWholeEntry) {
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    ASSERT_TRUE(Shown(root + "ServeReady/Toss"));
+    const int points = TotalPoints();
+    eng::World::Instance().SetApplicationPaused(true);
+    ReadBackTheFile();
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 50000);
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
+    EXPECT_EQ(TotalPoints(), points);
+}
+
+TEST_F(WorldTourOnDisk, BackgroundBetweenMatchesFlushesTheRecord) {
+    OpenList();
+    Enter();
+    GameRule::WT1000CurrentMatch = 2;
+    UI_Control::instance->uiWorldTour->uiTourInfo->Show();
+    eng::World::Instance().SetApplicationPaused(true);
+    ReadBackTheFile();
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
+    EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(0), 2);
 }
 
 TEST_F(WorldTour, ShortOfCoinsChargesNothing) {

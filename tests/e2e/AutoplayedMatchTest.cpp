@@ -169,22 +169,26 @@ TEST(AutoplayedMatches, SameSeedSameEvents) {
     EXPECT_EQ(a.lines, b.lines);
 }
 
-// In play, the racket head is on the ball when the strokes land: the
-// groundstrokes and slices of each side within a quarter metre for the
-// median stroke, and most rally strokes within 0.45 m (the volleys, met
-// anywhere from knee to chest height, and the opponent's returns of serve are
-// the wider ones).
+// In play, the racket head is on the ball when the strokes land: for the
+// median groundstroke and serve of each side, and the median volley or block
+// (of either side: the opponent seldom comes to the net), within a tenth of a
+// metre; for 90% of all rally strokes within 0.45 m.
 TEST(AutoplayedMatches, RacketHeadMeetsTheBallInPlay) {
-    std::vector<double> groundstrokes[2], rally;
-    for (uint32_t seed = 30; seed < 34; ++seed) {
+    std::vector<double> groundstrokes[2], serves[2], atTheNet, rally;
+    for (uint32_t seed = 30; seed < 42; ++seed) {
         const AutoplayMatch m = AutoplayMatch::Play(seed, seed % 2 ? 1.f : 0.7f, seed % 2 == 0);
         for (const auto& s : m.OfType("stroke")) {
-            if (test::Flag(s, "serve")) continue;
+            const int side = Str(s, "side") == "AI_PLAYER" ? 1 : 0;
             const double d = Num(s, "racket_distance");
             const int mode = static_cast<int>(Num(s, "run_mode"));
+            if (test::Flag(s, "serve")) {
+                // An opponent's toss left unstruck (a fault) is no stroke at the ball.
+                if (Num(s, "speed") > 0.0) serves[side].push_back(d);
+                continue;
+            }
             rally.push_back(d);
-            const bool groundstroke = (mode >= 6 && mode <= 9) || mode == 12 || mode == 13;
-            if (groundstroke) groundstrokes[Str(s, "side") == "AI_PLAYER" ? 1 : 0].push_back(d);
+            if ((mode >= 6 && mode <= 9) || mode == 12 || mode == 13) groundstrokes[side].push_back(d);
+            if (mode == 2 || mode == 3 || mode == 10 || mode == 11) atTheNet.push_back(d);
         }
     }
     auto median = [](std::vector<double> v) {
@@ -192,11 +196,16 @@ TEST(AutoplayedMatches, RacketHeadMeetsTheBallInPlay) {
         return v.empty() ? 1e9 : v[v.size() / 2];
     };
     for (int side = 0; side < 2; ++side) {
-        ASSERT_GE(groundstrokes[side].size(), 20u) << side;
-        EXPECT_LE(median(groundstrokes[side]), 0.25) << (side ? "opponent" : "player");
+        const char* who = side ? "opponent" : "player";
+        ASSERT_GE(groundstrokes[side].size(), 20u) << who;
+        ASSERT_GE(serves[side].size(), 5u) << who;
+        EXPECT_LE(median(groundstrokes[side]), 0.1) << who << " groundstrokes";
+        EXPECT_LE(median(serves[side]), 0.1) << who << " serves";
     }
+    ASSERT_GE(atTheNet.size(), 10u);
+    EXPECT_LE(median(atTheNet), 0.1) << "volleys and blocks";
     const auto near = std::count_if(rally.begin(), rally.end(), [](double d) { return d <= 0.45; });
-    EXPECT_GE(double(near) / double(rally.size()), 0.8) << near << " of " << rally.size();
+    EXPECT_GE(double(near) / double(rally.size()), 0.9) << near << " of " << rally.size();
 }
 
 // Games each side won, from the set scores of the match end ("2-1").

@@ -117,6 +117,7 @@ void Animator::Advance(float deltaTime) {
     if (!from || fadeLeft_ <= 0.f) {
         fadeLeft_ = 0.f;
         Pose(clip_, time_);
+        ApplyReaches();
         return;
     }
     // The old pose, then the new one, blended by the fade's progress.
@@ -130,6 +131,27 @@ void Animator::Advance(float deltaTime) {
         joints_[i].transform->localRotation = glm::slerp(fromRotations_[i], joints_[i].transform->localRotation, w);
     if (rootJoint_ >= 0)
         joints_[rootJoint_].transform->localPosition = glm::mix(fromRoot_, joints_[rootJoint_].transform->localPosition, w);
+    ApplyReaches();
+}
+
+int Animator::AddReach(std::vector<ChainReach::Link> links, std::string end, std::string follow) {
+    reaches_.emplace_back(std::move(links), std::move(end), std::move(follow));
+    bound_ = false;  // the new reach's joints are found at the next frame
+    return static_cast<int>(reaches_.size()) - 1;
+}
+
+void Animator::SetReach(int reach, const glm::vec3& target, float weight) {
+    if (reach < 0 || reach >= static_cast<int>(reaches_.size())) return;
+    reaches_[reach].target = target;
+    reaches_[reach].weight = weight;
+}
+
+const ChainReach* Animator::reach(int index) const {
+    return index >= 0 && index < static_cast<int>(reaches_.size()) ? &reaches_[index] : nullptr;
+}
+
+void Animator::ApplyReaches() {
+    for (ChainReach& r : reaches_) r.Apply();
 }
 
 void Animator::Rebind() {
@@ -140,6 +162,7 @@ void Animator::Rebind() {
     }
     joints_.clear();
     clipJoints_.clear();
+    for (ChainReach& r : reaches_) r.Unbind();
     rootJoint_ = -1;
     bound_ = false;
 }
@@ -163,6 +186,18 @@ void Animator::Bind() {
         clipJoints_.push_back(std::move(map));
     }
     rootJoint_ = jointIndex(controller_->rootJoint);
+    // A reach's joints are posed like the clips' ones, so each frame starts
+    // again from the clip's pose; its end only marks a point and is never turned.
+    for (ChainReach& r : reaches_) {
+        std::vector<Transform*> chain;
+        for (const ChainReach::Link& link : r.links()) {
+            const int j = jointIndex(link.joint);
+            chain.push_back(j < 0 ? nullptr : joints_[j].transform);
+        }
+        GameObject* end = FindDescendant(gameObject(), r.end());
+        GameObject* follow = r.follow().empty() ? nullptr : FindDescendant(gameObject(), r.follow());
+        r.Bind(chain, end ? &end->transform : nullptr, follow ? &follow->transform : nullptr);
+    }
 }
 
 void Animator::Pose(int clipIndex, float time) {
@@ -187,6 +222,9 @@ void Animator::Pose(int clipIndex, float time) {
 bool Animator::Binds(const GameObject& object) const {
     for (const Joint& j : joints_)
         if (j.object == &object) return true;
+    for (const ChainReach& r : reaches_)
+        for (const Transform* t : {r.endJoint(), r.followJoint()})
+            if (t && &t->gameObject() == &object) return true;
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ChainReach.h"
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -44,6 +45,14 @@ public:
     // False once a Once clip has reached its end (or its start, played backwards).
     bool isPlaying() const { return playing_; }
 
+    // A reach laid over every pose this animator shows, after the ones added
+    // before it (see ChainReach); returns its number. It does nothing until
+    // given a weight.
+    int AddReach(std::vector<ChainReach::Link> links, std::string end, std::string follow = {});
+    // Where a reach aims (world space) and how far it bends the pose there.
+    void SetReach(int reach, const glm::vec3& target, float weight);
+    const ChainReach* reach(int index) const;
+
     // Driven by AnimatorSystem.
     void Advance(float deltaTime);
     // Finds the joints again (after the figure's parts changed).
@@ -66,6 +75,7 @@ private:
     void Wrap(const AnimationClip& clip) { Wrap(clip, time_, playing_); }
     // Poses the joints with clip index `clip` at time t.
     void Pose(int clip, float t);
+    void ApplyReaches();
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Joint> joints_;
@@ -86,6 +96,8 @@ private:
     float fadeLength_ = 0.f, fadeLeft_ = 0.f;
     std::vector<glm::quat> fromRotations_;  // kept, so fading allocates nothing per frame
     glm::vec3 fromRoot_{0.f};
+
+    std::vector<ChainReach> reaches_;
 };
 
 }  // namespace eng

@@ -41,9 +41,17 @@ void Time::BeginFrame(float unscaledDelta) {
     ++g.frames;
 }
 
+namespace {
+// A small tolerance so that exact multiples of the step (0.02 in binary) are not lost.
+constexpr double kEpsilon = 1e-7;
+}  // namespace
+
+int Time::FixedStepsNextFrame() {
+    const double due = (g.accumulator + g.delta + kEpsilon) / kFixedDeltaTime;
+    return std::clamp(static_cast<int>(due), 0, kMaxFixedStepsPerFrame);
+}
+
 int Time::TakeFixedSteps() {
-    // A small tolerance so that exact multiples of the step (0.02 in binary) are not lost.
-    constexpr double kEpsilon = 1e-7;
     int steps = 0;
     while (g.accumulator + kEpsilon >= kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         g.accumulator -= kFixedDeltaTime;

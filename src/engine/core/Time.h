@@ -19,6 +19,9 @@ public:
     static void SetTimeScale(float scale);
     static int64_t frameCount();
     static bool inFixedStep();
+    // The fixed steps the next frame will run if it is as long as this one:
+    // how far the bodies will have moved when the next frame's code runs.
+    static int FixedStepsNextFrame();
 
     // Driven by the engine's frame loop.
     static void BeginFrame(float unscaledDelta);

@@ -77,8 +77,7 @@ void AIPlayerAnimationControl::PlayAIAnimation(int state) {
             stopBounce();
             return;
         case AIPLAYER_ANIMATION_FROM_THROWTENNIS_TO_BEGINHIT:
-            Play(C::HitTennis, C::kServeStart);
-            SetSpeed(C::HitTennis, PAC::serveSpeed);
+            PlayServeHit(PAC::serveSpeed, PAC::jumpTime);
             MatchHooks::Call(mover.serveJump);
             return;
         case AIPLAYER_ANIMATION_TO_IDLE: ShowIdleInstead(); return;

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/players/CharacterClips.h"
 #include "game/match/GameControl.h"
@@ -18,6 +19,18 @@ void ParkRealBall() {
     GameControl::Tennis->useGravity = false;
     GameControl::Tennis->velocity = glm::vec3(0.f);
     GameControl::Tennis->gameObject().SetActive(false);
+}
+
+// Volleys and blocks are struck as soon as the ball is within reach, a few
+// hundredths of a second before it would reach the body.
+float ContactLead(int stroke) {
+    switch (stroke) {
+        case C::forehandBlock:
+        case C::backhandBlock:
+        case C::rightHandVolley:
+        case C::leftHandVolley: return 0.04f;
+        default: return 0.f;
+    }
 }
 }  // namespace
 
@@ -55,10 +68,15 @@ void CharacterAnimationControl::Awake() {
     anim = gameObject().GetComponent<eng::Animator>();
     runCon = anim ? anim->controller() : nullptr;
     tAnimationClips = runCon ? &runCon->animationClips() : nullptr;
+    if (anim) reach_.Attach(*anim);
 }
 
 void CharacterAnimationControl::Start() {
     if (anim && anim->currentState().empty()) PlayIdle();
+}
+
+void CharacterAnimationControl::LateUpdate() {
+    reach_.Update(transform(), GameControl::Tennis, eng::Time::deltaTime());
 }
 
 eng::AnimationClip* CharacterAnimationControl::ClipAt(int index) const {
@@ -66,6 +84,7 @@ eng::AnimationClip* CharacterAnimationControl::ClipAt(int index) const {
 }
 
 void CharacterAnimationControl::Play(std::string_view state, float start) {
+    reach_.End();
     if (anim) anim->Play(state, start);
 }
 
@@ -103,7 +122,15 @@ void CharacterAnimationControl::PlayStroke(int stroke, bool hit, bool opponent, 
     else
         Play(clip, C::StartOf(clip, opponent));
     SetSpeed(clip, speed);
+    const bool twoHanded = stroke == C::forehandDoubleAfterLand || stroke == C::backhandDoubleAfterLand;
+    reach_.BeginStroke(ContactLead(stroke), twoHanded);
     FaceNet();
+}
+
+void CharacterAnimationControl::PlayServeHit(float speed, float contactIn) {
+    Play(C::HitTennis, C::kServeStart);
+    SetSpeed(C::HitTennis, speed);
+    reach_.BeginServe(contactIn);
 }
 
 void CharacterAnimationControl::StartBounceLoop() {

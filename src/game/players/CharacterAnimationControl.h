@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "game/players/StrokeReach.h"
 
 namespace eng {
 class Animator;
@@ -29,6 +30,8 @@ public:
     void Awake() override;
     // A figure stands in its idle pose from its first frame.
     void Start() override;
+    // The racket's reach for the ball is aimed before the figure is posed.
+    void LateUpdate() override;
 
     // Ends the bounce: the real ball hidden and still, the ball back in the hand.
     void stopBounce();
@@ -70,10 +73,15 @@ protected:
     void StopAll();
     void ShowIdleInstead();
     void PlayStroke(int stroke, bool hit, bool opponent, float speed, bool returningServe);
+    // The serve's hit clip plays; its racket meets the ball `contactIn` seconds later.
+    void PlayServeHit(float speed, float contactIn);
     // A stroke state's stroke and whether it is the hit, from the first state of the pairs.
     static bool StrokeOfState(int state, int firstStrokeState, int& stroke, bool& hit);
     // The links' ball, else the one in this figure's hand.
     eng::GameObject* LinkedHandBall(const MoverLinks& links) const;
+
+private:
+    StrokeReach reach_;
 };
 
 }  // namespace game

@@ -152,8 +152,7 @@ void PlayerAnimationControl::PlayPlayerAnimation(int state) {
             SetSpeed(C::ThrowTennis, -serveSpeed);
             return;
         case PLAYER_ANIMATION_FROM_THROWTENNIS_TO_BEGINHIT:
-            Play(C::HitTennis, C::kServeStart);
-            SetSpeed(C::HitTennis, serveSpeed);
+            PlayServeHit(serveSpeed, jumpTime);
             MatchHooks::Call(mover.serveJump);
             return;
         case PLAYER_ANIMATION_TO_IDLE: ShowIdleInstead(); return;

@@ -31,6 +31,19 @@ TEST_P(FixedSteps, PerSecondFollowTheTimeScale) {
     EXPECT_FLOAT_EQ(c->fixedDelta, 0.02f);
 }
 
+// A frame as long as the one before runs the steps this one foretold.
+TEST_P(FixedSteps, NextFrameRunsTheStepsForetold) {
+    auto* c = GameObject::Create("c")->AddComponent<StepCounter>();
+    Time::SetTimeScale(GetParam().first);
+    test::RunFrames(1);
+    for (int frame = 0; frame < 120; ++frame) {
+        const int foretold = Time::FixedStepsNextFrame();
+        c->fixed = 0;
+        test::RunFrames(1);
+        ASSERT_EQ(c->fixed, foretold) << "frame " << frame;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
                          testing::Values(std::pair{1.25f, 625}, std::pair{1.2f, 600}, std::pair{1.15f, 575},
                                          std::pair{1.0f, 500}));

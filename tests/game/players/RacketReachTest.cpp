@@ -1,14 +1,17 @@
-// At the moment the stroke timing puts the ball on the racket, the racket head
-// of every figure is where the ball is when that figure strikes it.
+// When a stroke lands, the racket head of every figure is where the ball
+// really is, and the serve's racket meets the ball at the top of the jump.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/match/GameControl.h"
 #include "game/players/CharacterClips.h"
 #include "game/content/characters/CharacterModel.h"
 #include "game/content/characters/CharacterMotions.h"
@@ -27,9 +30,6 @@ using AIC = AIPlayerAnimationControl;
 
 // The racket's strings reach about 0.15 m around the head's centre.
 constexpr float kReach = 0.15f;
-// A stroke lands up to two frames before its clip's contact frame (the
-// routines that start the clips and the strokes run on whole frames).
-constexpr float kLateClip = 2.f / 60.f;
 
 struct Figure {
     std::string_view path;
@@ -54,7 +54,10 @@ protected:
         anim_ = root_->GetComponent<eng::Animator>();
     }
 
-    void TearDown() override { TennisState::currentState = TennisState::lastCurrentState = TennisState::TENNIS_STATE_NULL; }
+    void TearDown() override {
+        TennisState::currentState = TennisState::lastCurrentState = TennisState::TENNIS_STATE_NULL;
+        GameControl::Tennis = nullptr;
+    }
 
     void Play(int playerState) {
         // A figure returning a serve: the other side has served.
@@ -75,25 +78,54 @@ protected:
         return FigureJoints::RacketHead(*root_)->position();
     }
 
+    glm::vec3 Racket() const { return FigureJoints::RacketHead(*root_)->position(); }
+
     Figure figure_{};
     eng::GameObject* root_ = nullptr;
     eng::Animator* anim_ = nullptr;
 };
 
-// Where each figure meets the ball (medians of where the ball really is when
-// the strokes land in autoplayed matches, in a rally and returning a serve):
-// the racket head is there at the contact moment of the stroke timing, and
-// already in the frames before it.
-TEST_P(RacketReach, RacketHeadIsOnTheBallFromJustBeforeTheContactFrame) {
+// A ball flies in from 8 m in front of the figure, falling, to pass its
+// feet's plane where the figure usually meets it, or a quarter metre higher
+// or lower. The figure plays the stroke as its mover does: the ready clip at
+// once, the hit clip its reach time before the ball arrives (within a frame).
+// The stroke lands in the frame the ball crosses the plane, with the racket
+// as the frame before drew it: the racket head is on the ball then.
+TEST_P(RacketReach, RacketHeadMeetsTheBallWhereverItComes) {
     const int stroke = std::get<1>(GetParam());
-    const glm::vec3 ball = CharacterMotions::ContactPoint(stroke, figure_.opponent, std::get<2>(GetParam()));
-    const float contact = PAC::strokeTiming[stroke].ReachHitTime;
-    for (float early : {0.f, kLateClip}) {
-        Play(PAC::HitStateOf(stroke));
-        const glm::vec3 racket = RacketAfter(std::max(contact - early, 0.f));
-        EXPECT_LT(glm::distance(racket, ball), kReach)
-            << figure_.path << " stroke " << stroke << ", " << early << " s early: racket (" << racket.x << ", "
-            << racket.y << ", " << racket.z << ") ball (" << ball.x << ", " << ball.y << ", " << ball.z << ")";
+    const glm::vec3 planned = CharacterMotions::ContactPoint(stroke, figure_.opponent, std::get<2>(GetParam()));
+    const bool overhead = stroke == C::highPressure || stroke == C::highPressureLow;
+    for (float rise : {-0.25f, 0.f, 0.25f}) {
+        // The stroke lands as the ball reaches the feet's plane.
+        const glm::vec3 at{planned.x, planned.y + (overhead ? 0.f : rise), 0.f};
+        if (at.y < 0.3f) continue;
+        eng::GameObject* ballObject = eng::GameObject::Create("Tennis");
+        auto* ball = ballObject->AddComponent<eng::Rigidbody>();
+        ballObject->AddComponent<eng::SphereCollider>()->radius = 0.033f;
+        constexpr float kSpeed = 16.f, kFlight = 0.5f;
+        ball->velocity = {0.f, 0.f, -kSpeed};
+        ball->SetPosition(at + glm::vec3(0.f, 0.5f * 9.8f * kFlight * kFlight, kSpeed * kFlight));
+        GameControl::Tennis = ball;
+
+        Play(PAC::ReadyStateOf(stroke));
+        const float reachHit = PAC::strokeTiming[stroke].ReachHitTime;
+        bool hitPlayed = false;
+        glm::vec3 drawn = Racket();
+        float distance = 1e9f;
+        for (int frame = 0; frame < 60 && distance > 1e8f; ++frame) {
+            if (!hitPlayed && (ball->position().z - at.z) / kSpeed <= reachHit) {
+                Play(PAC::HitStateOf(stroke));
+                hitPlayed = true;
+            }
+            drawn = Racket();
+            test::RunFrames(1);
+            if (ball->position().z <= at.z) distance = glm::distance(drawn, ball->position());
+        }
+        EXPECT_LT(distance, kReach) << figure_.path << " stroke " << stroke << ", ball " << rise
+                                    << " m off the planned height: racket (" << drawn.x << ", " << drawn.y << ", "
+                                    << drawn.z << ")";
+        eng::Destroy(ballObject);
+        test::RunFrames(1);
     }
 }
 
@@ -106,6 +138,38 @@ INSTANTIATE_TEST_SUITE_P(AllFiguresReturningServes, RacketReach,
                                                           C::backhandAfterLand, C::backhandDoubleAfterLand,
                                                           C::leftHandBackspin, C::rightHandBackspin),
                                           testing::Values(true)));
+
+class ReachLetsGo : public RacketReach {};
+
+// The reach holds the racket on the ball only until the ball is struck
+// (it flies back the way it came) or has gone by unstruck: the
+// follow-through is the clip's own again within a fifth of a second.
+TEST_P(ReachLetsGo, OnceTheBallIsStruckOrGoneBy) {
+    const int stroke = std::get<1>(GetParam());
+    for (bool struck : {true, false}) {
+        eng::GameObject* ballObject = eng::GameObject::Create("Tennis");
+        auto* ball = ballObject->AddComponent<eng::Rigidbody>();
+        ball->useGravity = false;
+        ball->velocity = {0.f, 0.f, -16.f};
+        ball->SetPosition({0.8f, 1.f, 4.f});
+        GameControl::Tennis = ball;
+        Play(PAC::HitStateOf(stroke));
+        const eng::ChainReach* reach = anim_->reach(0);
+        ASSERT_NE(reach, nullptr);
+        for (int frame = 0; frame < 60 && ball->position().z > 0.f; ++frame) test::RunFrames(1);
+        EXPECT_GT(reach->weight, 0.99f) << "on the ball as it arrives";
+        if (struck) ball->velocity = -ball->velocity;
+        test::RunSeconds(struck ? 0.2 : 0.35);
+        EXPECT_EQ(reach->weight, 0.f) << (struck ? "struck" : "gone by");
+        eng::Destroy(ballObject);
+        test::RunFrames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, ReachLetsGo,
+                         testing::Combine(testing::Values(0, 1), testing::Values(int(C::forehandAfterLand)),
+                                          testing::Values(false)));
+
 // The return poses are far from the rally ones: a figure returning a serve
 // that played the rally clip would miss the ball.
 TEST(ReturnPose, LiesAwayFromTheRallyPose) {

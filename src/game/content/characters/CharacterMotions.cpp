@@ -61,6 +61,8 @@ CharacterPose Contact(const vec3& at, float yaw, bool twoHanded = false) {
     CharacterPose p = Ready();
     p.contact = true;
     p.racket = at;
+    // A low ball is met with the knees bent, so the arm's reach goes on down.
+    p.hips.y -= 0.7f * std::max(0.8f - at.y, 0.f);
     p.wrist = 8.f;
     p.torso = {10.f, yaw, at.x > 0.f ? -6.f : 6.f};
     p.racketElbow = {0.f, -1.f, -0.3f};
@@ -244,7 +246,11 @@ std::vector<CharacterMotions::Key> ServeKeys() {
     CharacterPose contact = Overhead({0.f, CharacterMotions::kServeContactHeight, 0.f});
     CharacterPose follow = Finish({-0.4f, 0.7f, 0.4f}, -35.f);
     follow.leftHand = {-0.25f, 1.0f, 0.2f};
-    return {{0.f, Trophy()}, {C::kServeStart, Trophy()}, {0.25f, drop}, {kContact, contact}, {0.6f, follow},
+    // The racket is up at the ball from a few hundredths of a second before
+    // the contact and holds there: the opponent strikes a little early.
+    constexpr float kSecond = C::kServeSpeed / C::kClips[C::HitTennis].length;
+    return {{0.f, Trophy()},           {C::kServeStart, Trophy()},        {0.25f, drop},
+            {kContact - 0.04f * kSecond, contact}, {kContact + 0.02f * kSecond, contact}, {0.6f, follow},
             {1.f, Idle()}};
 }
 

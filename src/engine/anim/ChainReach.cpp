@@ -45,7 +45,7 @@ void ChainReach::Bind(const std::vector<Transform*>& links, Transform* end, cons
     int next = static_cast<int>(links.size()) - 1;
     for (Transform* t = end; t; t = ParentOf(*t)) {
         const bool isLink = next >= 0 && t == links[next];
-        path_.push_back(Node{t, isLink ? next : -1, glm::vec3(0.f), kIdentity, kIdentity});
+        path_.push_back(Node{t, isLink ? next : -1, glm::vec3(0.f), kIdentity, kIdentity, kIdentity});
         if (isLink && next-- == 0) break;
     }
     if (next >= 0) {
@@ -60,8 +60,8 @@ void ChainReach::Unbind() {
     followJoint_ = nullptr;
 }
 
-void ChainReach::Place(size_t from) {
-    for (size_t k = from; k < path_.size(); ++k) {
+void ChainReach::Place() {
+    for (size_t k = 0; k < path_.size(); ++k) {
         const Transform& t = *path_[k].joint;
         if (k == 0) {
             path_[k].position = t.localPosition;
@@ -75,31 +75,52 @@ void ChainReach::Place(size_t from) {
 
 void ChainReach::Apply() {
     const float w = std::isfinite(weight) ? std::clamp(weight, 0.f, 1.f) : 0.f;
+    if (w <= 0.f || path_.size() < 2) {
+        for (Node& n : path_) n.bend = kIdentity;
+        return;
+    }
+    // A joint to follow is looked up only when the reach is on: it walks the hierarchy.
     const glm::vec3 aim = followJoint_ ? followJoint_->position() : target;
-    if (w <= 0.f || path_.size() < 2 || !std::isfinite(glm::dot(aim, aim))) return;
+    if (!std::isfinite(glm::dot(aim, aim))) return;
     // Work in the space of the chain root's parent: its own pose does not change here.
     const Transform* base = ParentOf(*path_.front().joint);
     const glm::vec3 goal = base ? base->InverseTransformPoint(aim) : aim;
-    for (Node& n : path_) n.posed = n.joint->localRotation;
-    Place(0);
     const size_t end = path_.size() - 1;
+    for (Node& n : path_) n.posed = n.joint->localRotation;
+    Place();
+    const float fromClip = glm::distance(path_[end].position, goal);
+    // Last frame's bend is the better start unless the clip swung far since.
+    for (Node& n : path_) n.joint->localRotation = glm::normalize(n.bend * n.posed);
+    Place();
+    float gap = glm::distance(path_[end].position, goal);
+    if (gap > fromClip) {
+        for (Node& n : path_) n.joint->localRotation = n.posed;
+        Place();
+        gap = fromClip;
+    }
     // Passes until the end is there, or (out of reach) comes no nearer.
-    float gap = glm::distance(path_[end].position, goal), before = gap + 1.f;
+    float before = gap + 1.f;
     for (int pass = 0; pass < kPasses && gap >= kClose && before - gap >= kStall; ++pass) {
         before = gap;
+        // Up the chain, each joint turns the end about itself. A turn moves
+        // only the joints below it, which this pass has done with, so only
+        // the end is followed until the pass is over.
+        glm::vec3 endAt = path_[end].position;
         for (size_t k = end; k-- > 0;) {
             if (path_[k].link < 0) continue;
-            const glm::vec3 toEnd = path_[end].position - path_[k].position, toGoal = goal - path_[k].position;
+            const glm::vec3 toEnd = endAt - path_[k].position, toGoal = goal - path_[k].position;
             if (glm::dot(toEnd, toEnd) < 1e-10f || glm::dot(toGoal, toGoal) < 1e-10f) continue;
             const glm::quat turn = ShareOfTurn(toEnd, toGoal, links_[path_[k].link].share);
             // The turn, made in the chain's space, expressed in the joint's parent frame.
             const glm::quat parent = k > 0 ? path_[k - 1].rotation : kIdentity;
             Transform& joint = *path_[k].joint;
             joint.localRotation = glm::normalize(glm::inverse(parent) * turn * parent * joint.localRotation);
-            Place(k);
+            endAt = path_[k].position + turn * toEnd;
         }
+        Place();
         gap = glm::distance(path_[end].position, goal);
     }
+    for (Node& n : path_) n.bend = glm::normalize(n.joint->localRotation * glm::inverse(n.posed));
     if (w < 1.f)
         for (Node& n : path_) n.joint->localRotation = glm::slerp(n.posed, n.joint->localRotation, w);
 }

@@ -42,7 +42,8 @@ public:
     // A reach that follows a joint not found does nothing.
     void Bind(const std::vector<Transform*>& links, Transform* end, const Transform* follow);
     void Unbind();
-    // Bends the bound joints toward the target by the weight.
+    // Bends the bound joints toward the target by the weight. At weight 0
+    // the clip's pose stays and the next reach starts from it.
     void Apply();
 
 private:
@@ -54,9 +55,13 @@ private:
         glm::vec3 position;
         glm::quat rotation;
         glm::quat posed;  // the clip's rotation, kept for the blend
+        // The last frame's bend over the clip's pose, in the parent's frame:
+        // the next frame starts from it, so a target that moves a little
+        // takes a pass or none instead of a dozen.
+        glm::quat bend;
     };
-    // Places the nodes from `from` down to the end.
-    void Place(size_t from);
+    // Places every node from the chain's root down to its end.
+    void Place();
 
     std::vector<Link> links_;
     std::string end_;

@@ -33,6 +33,10 @@ int GameRule::playerAfterMatchRanking = -1;
 int GameRule::WT1000CurrentMatch = 0;
 int GameRule::GSCurrentMatch = -1;
 
+int& GameRule::CurrentMatchOf(int t) {
+    return WorldTourMode[static_cast<size_t>(CheckedTournament(t))] ? WT1000CurrentMatch : GSCurrentMatch;
+}
+
 namespace {
 
 enum class Outcome { None, Applause, GameLost, Lost, Won, Title };

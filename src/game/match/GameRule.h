@@ -32,6 +32,8 @@ struct GameRule : TournamentTables {
     static bool shouldShowGameOver;
     static int playerBeforeMatchRanking, playerAfterMatchRanking;
     static int WT1000CurrentMatch, GSCurrentMatch;
+    // The round counter of tournament t's kind (1000 event or Grand Slam).
+    static int& CurrentMatchOf(int t);
 
     // Scores the point lost by fail_Player.
     static void CountPlayerAndAIplayerScores();

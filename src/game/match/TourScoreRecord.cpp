@@ -49,9 +49,7 @@ void TourScoreRecord::SaveScore(int t) {
     GameData::saveWorldTourSaveBigInningPlayer(t, GameInning::PlayerWinBigInningNum);
     GameData::saveWorldTourSaveSmallInningAI(t, GameInning::AIPlayerWinSmallInningNum);
     GameData::saveWorldTourSaveSmallInningPlayer(t, GameInning::PlayerWinSmallInningNum);
-    const bool series1000 = GameRule::WorldTourMode[static_cast<size_t>(t)];
-    GameData::saveWorldTourSaveCurrentMatchNumber(t,
-                                                  series1000 ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch);
+    GameData::saveWorldTourSaveCurrentMatchNumber(t, GameRule::CurrentMatchOf(t));
 }
 
 void TourScoreRecord::SaveServerAndStatistics(int t) {

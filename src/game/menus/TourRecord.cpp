@@ -6,21 +6,9 @@
 
 namespace game {
 
-int TourRecord::CurrentMatch(int n) {
-    return GameRule::WorldTourMode[GameRule::CheckedTournament(n)] ? GameRule::WT1000CurrentMatch
-                                                                   : GameRule::GSCurrentMatch;
-}
-
-void TourRecord::SetCurrentMatch(int n, int value) {
-    if (GameRule::WorldTourMode[GameRule::CheckedTournament(n)])
-        GameRule::WT1000CurrentMatch = value;
-    else
-        GameRule::GSCurrentMatch = value;
-}
-
 void TourRecord::Write(int n) {
     n = GameRule::CheckedTournament(n);
-    GameData::saveWorldTourSaveCurrentMatchNumber(n, CurrentMatch(n));
+    GameData::saveWorldTourSaveCurrentMatchNumber(n, GameRule::CurrentMatchOf(n));
     GameData::saveWorldTourSaveAINumber(n, UI_TourInfo::playerVsAI[0][1]);
     auto& slots = GameData::worldTourSaveAIPLayers[n];
     for (int i = 0; i < GameRule::kDrawRows; ++i) {

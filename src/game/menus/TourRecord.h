@@ -7,9 +7,6 @@ namespace game {
 // round screen, the pre-match screen and the loader, and read back by the draw.
 class TourRecord {
 public:
-    // The round counter of tournament n's kind (1000 event or Grand Slam).
-    static int CurrentMatch(int n);
-    static void SetCurrentMatch(int n, int value);
     // Stores the round, the opponent and the draw of the chosen tournament n.
     static void Write(int n);
     // The draw back from the saved record of n into the table.

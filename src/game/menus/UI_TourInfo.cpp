@@ -148,7 +148,7 @@ void UI_TourInfo::RestoreSavedDraw(int player) {
             playerVsAI[0][0] = player;
         }
     }
-    TourRecord::SetCurrentMatch(n, GameData::readWorldTourSaveCurrentMatchNumber(n));
+    GameRule::CurrentMatchOf(n) = GameData::readWorldTourSaveCurrentMatchNumber(n);
     if (state == 1) GameData::resetWorldTourSaveGameOption(n);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RunBaseline.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 #include "e2e/MatchEventRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticReset.h"

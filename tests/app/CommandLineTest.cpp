@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "RunBaseline.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 using test::RunBaseline;

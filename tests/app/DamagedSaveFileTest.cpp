@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "RunBaseline.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "AutoplayMatch.h"
 #include "engine/core/StaticReset.h"
+#include "support/Scratch.h"
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/match/GameRule.h"
@@ -262,12 +262,12 @@ std::string ReadFile(const std::string& path) {
 // The command line: the same seed writes the identical events file twice.
 TEST(AutoplayedMatches, CommandLineRepeatsExactly) {
     const std::string bin = std::getenv("BASELINE_BIN");
-    const std::string dir = testing::TempDir() + "autoplay_repeat_" + std::to_string(::getpid());
+    const test::Scratch scratch;
     std::string files[2];
     for (int run = 0; run < 2; ++run) {
-        files[run] = dir + std::to_string(run) + ".jsonl";
-        const std::string data = dir + "_data" + std::to_string(run);
-        const std::string cmd = "rm -rf " + data + " && mkdir -p " + data + " && " + bin +
+        files[run] = scratch.Path("events" + std::to_string(run) + ".jsonl");
+        const std::string data = scratch.Path("data" + std::to_string(run));
+        const std::string cmd = bin +
                                 " --headless --scene hardcourt --autoplay --seed 9 --seconds 900 --data-dir " + data +
                                 " --events " + files[run] + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

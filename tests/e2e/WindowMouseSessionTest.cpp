@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "AutoplayMatch.h"
+#include "support/Scratch.h"
 
 namespace {
 
@@ -27,14 +27,12 @@ constexpr const char* kSession = R"(1.5 down 400 200
 )";
 
 TEST(WindowMouseSession, ServesAndReturnsABall) {
-    const std::string dir = testing::TempDir() + "window_session_" + std::to_string(::getpid());
-    const std::string script = dir + ".txt", events = dir + ".jsonl";
-    std::ofstream(script) << kSession;
     // A fresh data directory each run: saved progress would change the match.
-    const std::string cmd = "rm -rf " + dir + " && mkdir -p " + dir +
-                            " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::getenv("BASELINE_BIN") +
-                            " --scene hardcourt --seed 4 --seconds 10 --data-dir " + dir + " --input " + script +
-                            " --events " + events + " > /dev/null 2>&1";
+    const test::Scratch scratch;
+    const std::string script = scratch.Write("session.txt", kSession), events = scratch.Path("events.jsonl");
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(std::getenv("BASELINE_BIN")) +
+                            " --scene hardcourt --seed 4 --seconds 10 --data-dir " + scratch.Path("data") +
+                            " --input " + script + " --events " + events + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     std::vector<std::string> strokes;

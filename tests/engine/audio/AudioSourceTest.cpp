@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
+#include "support/Scratch.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -237,7 +238,8 @@ TEST(WavFile, MissingFileGivesNoClip) { EXPECT_EQ(eng::AudioClip::LoadWav("/none
 
 TEST(WavFile, ReadsAndConvertsToTheMixerRate) {
     // 0.5 s of 16-bit mono at 22050 Hz, as the voice step writes them.
-    std::string path = testing::TempDir() + "half.wav";
+    const test::Scratch scratch;
+    const std::string path = scratch.Path("half.wav");
     SDL_RWops* f = SDL_RWFromFile(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     const uint32_t rate = 22050, n = rate / 2, bytes = n * 2;

@@ -13,7 +13,7 @@ class Scratch {
 public:
     Scratch()
         : dir_(std::filesystem::path(testing::TempDir()) /
-               ("baseline_cli_" + std::to_string(getpid()) + "_" + Name())) {
+               ("baseline_test_" + std::to_string(getpid()) + "_" + Name())) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -38,6 +38,8 @@ const char* UsageText() {
            "  --events FILE        JSON lines of game events\n"
            "  --screenshot FILE    PNG of the last frame\n"
            "  --size WxH           window or offscreen size (default 800x480)\n"
+           "  --verbose            every log line on stderr (a release build writes only\n"
+           "                       warnings and errors)\n"
            "  --help               this text\n";
 }
 
@@ -61,6 +63,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, int& exitStatus) {
             return false;
         } else if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--skill") {

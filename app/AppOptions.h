@@ -19,6 +19,7 @@ struct AppOptions {
     std::string screenshotFile;
     int width = 800;
     int height = 480;
+    bool verbose = false;  // every log line on stderr, not only warnings and errors
 };
 
 // Parses the command line. On --help, an unknown option or a bad value it

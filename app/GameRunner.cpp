@@ -128,6 +128,7 @@ int RunGame(const AppOptions& options) {
     // statics get them only from their reset).
     eng::ResetAllStatics();
     eng::Application::headless = options.headless;
+    if (options.verbose) eng::Log::SetEchoLevel(eng::LogLevel::Info);
     InstallStopSignals();  // before SDL starts, so that it keeps ours
     if (!OpenSavedData(options)) return 2;
     std::string error;

@@ -87,7 +87,7 @@ TEST_P(ASettingChanged, IsOnDiskAfterTheGameEnds) {
     Scratch scratch;
     const std::string data = scratch.Path("data");
     std::vector<std::string> args{"--input", scratch.Write("in.txt", kMusicOff + ending.afterTheSetting),
-                                  "--data-dir", data};
+                                  "--data-dir", data, "--verbose"};
     if (!ending.window) args.push_back("--headless");
     args.insert(args.end(), ending.args.begin(), ending.args.end());
     BaselineProcess game(args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});

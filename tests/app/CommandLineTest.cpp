@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "RunBaseline.h"
 #include "support/Scratch.h"
@@ -21,7 +22,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     auto r = RunBaseline({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--seed", "--input",
-                               "--autoplay", "--events", "--screenshot", "--size", "--help"})
+                               "--autoplay", "--events", "--screenshot", "--size", "--verbose", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -130,6 +131,34 @@ TEST(CommandLine, HeadlessRunsTheFramesAndSucceeds) {
                           scratch.Path("data"), "--events", scratch.Path("e.jsonl")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(scratch.Path("e.jsonl")));
+}
+
+// A release build keeps the game's chatter (rally states, racket speeds) off
+// stderr, leaving only warnings and errors; --verbose and a debug build write
+// every line.
+TEST(CommandLine, OnlyWarningsReachStderrUnlessVerbose) {
+#ifdef NDEBUG
+    const bool chattyByDefault = false;
+#else
+    const bool chattyByDefault = true;
+#endif
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "default");
+        Scratch scratch;
+        std::vector<std::string> args{"--headless", "--scene", "hardcourt", "--autoplay", "--seed", "3",
+                                      "--seconds", "30", "--data-dir", scratch.Path("data")};
+        if (verbose) args.push_back("--verbose");
+        auto r = RunBaseline(args, 60);
+        EXPECT_EQ(r.status, 0) << r.err;
+        size_t chatter = 0;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("warning: ") == std::string::npos && line.find("error: ") == std::string::npos) ++chatter;
+        if (verbose || chattyByDefault)
+            EXPECT_GT(chatter, 10u) << r.err;
+        else
+            EXPECT_EQ(chatter, 0u) << r.err;
+    }
 }
 
 TEST(CommandLine, SecondsStopTheRunToo) {

@@ -17,6 +17,11 @@ std::vector<SinkEntry>& Sinks() {
     return sinks;
 }
 bool g_echo = true;
+#ifdef NDEBUG
+LogLevel g_echoLevel = LogLevel::Warning;
+#else
+LogLevel g_echoLevel = LogLevel::Info;
+#endif
 int g_nextId = 1;
 
 const char* Prefix(LogLevel level) {
@@ -34,7 +39,7 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (g_echo) {
+    if (g_echo && level >= g_echoLevel) {
         std::fprintf(stderr, "[baseline] %s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
     // By index, not by iterator: a sink may add or remove sinks while being called.
@@ -58,5 +63,6 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::SetEcho(bool toStderr) { g_echo = toStderr; }
+void Log::SetEchoLevel(LogLevel lowest) { g_echoLevel = lowest; }
 
 }  // namespace eng

@@ -7,8 +7,10 @@ namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine log. Everything goes to stderr (unless muted) and to every sink,
-// so the game's on-screen log can listen without the engine knowing of it.
+// The engine log. Every line goes to every sink, so the game's on-screen log
+// can listen without the engine knowing of it; stderr gets the lines from the
+// echo level up (unless muted): warnings and errors in a release build,
+// everything in a debug build.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -21,6 +23,7 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     static void SetEcho(bool toStderr);
+    static void SetEchoLevel(LogLevel lowest);
 };
 
 }  // namespace eng

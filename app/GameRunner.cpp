@@ -130,8 +130,13 @@ int RunGame(const AppOptions& options) {
     eng::Application::headless = options.headless;
     if (options.verbose) eng::Log::SetEchoLevel(eng::LogLevel::Info);
     InstallStopSignals();  // before SDL starts, so that it keeps ours
-    if (!OpenSavedData(options)) return 2;
     std::string error;
+    if (!options.headless && !eng::GlDevice::HasDisplay(error)) {
+        std::fprintf(stderr, "baseline: no display could be opened (%s); --headless runs without one\n",
+                     error.c_str());
+        return 2;
+    }
+    if (!OpenSavedData(options)) return 2;
     if (!options.inputFile.empty()) {
         eng::InputScript script;
         if (!eng::InputScript::Load(options.inputFile, script, error)) {

@@ -161,6 +161,37 @@ TEST(CommandLine, OnlyWarningsReachStderrUnlessVerbose) {
     }
 }
 
+struct NoDisplay {
+    const char* name;
+    std::vector<std::string> env;
+};
+void PrintTo(const NoDisplay& n, std::ostream* os) { *os << n.name; }
+
+class WithoutADisplay : public testing::TestWithParam<NoDisplay> {};
+
+// A window nobody can see would run until killed: without --headless the
+// game says in one line that it found no display and stops before it reads
+// or writes any saved data.
+TEST_P(WithoutADisplay, TheWindowedGameStopsWithStatusTwo) {
+    Scratch scratch;
+    std::vector<std::string> env{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + scratch.Path("")};
+    env.insert(env.end(), GetParam().env.begin(), GetParam().env.end());
+    auto r = RunBaseline({"--frames", "2000000000", "--data-dir", scratch.Path("data")}, 30, env);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_TRUE(OneLine(r.err)) << r.err;
+    EXPECT_EQ(r.err.rfind("baseline: no display could be opened", 0), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(scratch.Path("data")));
+
+    // --headless needs none.
+    auto headless = RunBaseline({"--headless", "--frames", "3", "--data-dir", scratch.Path("data")}, 30, env);
+    EXPECT_EQ(headless.status, 0) << headless.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WithoutADisplay,
+                         testing::Values(NoDisplay{"sdlsChoice", {"SDL_VIDEODRIVER"}},
+                                         NoDisplay{"x11Asked", {"SDL_VIDEODRIVER=x11"}}),
+                         [](const testing::TestParamInfo<NoDisplay>& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, SecondsStopTheRunToo) {
     auto r = RunBaseline({"--headless", "--seconds", "2.5"});
     EXPECT_EQ(r.status, 0) << r.err;

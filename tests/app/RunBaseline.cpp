@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -45,9 +46,16 @@ BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
+    auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-    envStore.insert(envStore.end(), env.begin(), env.end());
+    for (char** e = environ; *e; ++e) {
+        const bool replaced = std::any_of(env.begin(), env.end(), [&](const std::string& mine) {
+            return nameOf(mine) == nameOf(*e);
+        });
+        if (!replaced) envStore.emplace_back(*e);
+    }
+    for (const std::string& mine : env)
+        if (mine.find('=') != std::string::npos) envStore.push_back(mine);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -13,7 +13,8 @@ struct RunResult {
 };
 
 // The real game binary (BASELINE_BIN) running with `args`; `env` entries
-// ("NAME=value") are added to the environment, and a non-zero
+// ("NAME=value") are set in its environment and a bare "NAME" takes that
+// variable away; a non-zero
 // `addressSpaceKb` caps its address space (ulimit -v). Killed if still
 // running when the object goes.
 class BaselineProcess {

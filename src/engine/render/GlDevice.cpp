@@ -49,6 +49,22 @@ void PinModulesLoadedSince(const std::vector<std::string>& before) {
 }
 }  // namespace
 
+bool GlDevice::HasDisplay(std::string& reason) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    // SDL falls back to a driver that draws where nobody sees when it finds
+    // no display.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    const bool found = !unseen || (asked && SDL_strcasestr(asked, driver.c_str()));
+    if (!found) reason = "only SDL's " + driver + " video driver started";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
+}
+
 bool GlDevice::Open(const Options& options) {
     Close();
     const std::vector<std::string> modulesBefore = gDriverPinned ? std::vector<std::string>{} : LoadedModules();

@@ -22,6 +22,10 @@ public:
         bool vsync = true;
     };
 
+    // Whether SDL can show a window someone sees: a video driver starts and it
+    // is not one of SDL's unseen ones (offscreen, dummy), unless SDL_VIDEODRIVER
+    // asks for that one by name. `reason` says why not.
+    static bool HasDisplay(std::string& reason);
     // Opens the window and the context; false (and logged) when the display or
     // GL ES 3.0 is unavailable. Opening an open device closes it first.
     static bool Open(const Options& options);

@@ -52,6 +52,24 @@ void GameData::saveChooseWhichPlayer(int newWhich) {
 }
 
 void GameData::ResetWorldTourGameData() {
+    ResetCareer();
+    Save();
+}
+
+void GameData::ForResetAllData() {
+    ResetCareer();
+    storePlayerSumCoin(kDefaultCoins);
+    ResetAllEquipment();
+    saveHasTrainning(-1);
+    saveNumberOfGames(1);
+    saveNumberOfSets(1);
+    saveMusic(1);
+    saveSound(1);
+    saveIsTieBreak(1);
+    Save();
+}
+
+void GameData::ResetCareer() {
     saveFirstServePlayer(1);
     saveHasChoosePlayer(-1);
     saveIsBoyPlaying(1);
@@ -69,7 +87,6 @@ void GameData::ResetWorldTourGameData() {
     resetWorldTourWinChampion();
     ResetAllEquipmentForResetData();
     resetWorldTourSaveState();
-    Save();
 }
 
 }  // namespace game

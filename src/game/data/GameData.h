@@ -30,8 +30,16 @@ public:
     // Coins, settings and the training flag stay. One flush at the end, so a
     // kill leaves either the old career or the new one.
     static void ResetWorldTourGameData();
+    // The full reset: the career reset, then the coins, every item owned,
+    // the training course and the match and sound settings back to those of
+    // a first start. One flush at the end.
+    static void ForResetAllData();
 
     GameData() = delete;
+
+private:
+    // The writes of the career reset, without its flush.
+    static void ResetCareer();
 };
 
 }  // namespace game

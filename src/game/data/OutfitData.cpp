@@ -20,23 +20,24 @@ namespace {
 using O = OutfitData;
 using Catalogue = OutfitCatalogue;
 
-// One ownership list: its key base, its mirror.
+// One ownership list: its key base, its mirror, its defaults.
 struct Category {
     std::string_view base;
     std::span<int> mirror;
+    std::span<const int> defaults;
 };
 enum CategoryId : int {
     kManRacket, kManCap, kManScarf, kManClothes, kGirlRacket, kGirlCap, kGirlScarf, kGirlClothes, kCategoryCount
 };
 const std::array<Category, kCategoryCount> kCategories = {{
-    {"MAN_STORE_RACKET", O::man_store_racket},
-    {"MAN_STORE_CAP", O::man_store_cap},
-    {"MAN_STORE_SCARF", O::man_store_scarf},
-    {"MAN_STORE_CLOTHES", O::man_store_clothes},
-    {"GIRL_STORE_RACKET", O::girl_store_racket},
-    {"GIRL_STORE_CAP", O::girl_store_cap},
-    {"GIRL_STORE_SCARF", O::girl_store_scarf},
-    {"GIRL_STORE_CLOTHES", O::girl_store_clothes},
+    {"MAN_STORE_RACKET", O::man_store_racket, O::MAN_STORE_RACKET_DEFAULT_VALUE},
+    {"MAN_STORE_CAP", O::man_store_cap, O::MAN_STORE_CAP_DEFAULT_VALUE},
+    {"MAN_STORE_SCARF", O::man_store_scarf, O::MAN_STORE_SCARF_DEFAULT_VALUE},
+    {"MAN_STORE_CLOTHES", O::man_store_clothes, O::MAN_STORE_CLOTHES_DEFAULT_VALUE},
+    {"GIRL_STORE_RACKET", O::girl_store_racket, O::GIRL_STORE_RACKET_DEFAULT_VALUE},
+    {"GIRL_STORE_CAP", O::girl_store_cap, O::GIRL_STORE_CAP_DEFAULT_VALUE},
+    {"GIRL_STORE_SCARF", O::girl_store_scarf, O::GIRL_STORE_SCARF_DEFAULT_VALUE},
+    {"GIRL_STORE_CLOTHES", O::girl_store_clothes, O::GIRL_STORE_CLOTHES_DEFAULT_VALUE},
 }};
 
 const KeyList& CategoryKeys(CategoryId id) {
@@ -58,6 +59,7 @@ const KeyList& GirlDressKeys() {
 }
 
 constexpr std::string_view kGameCounter = "SUM_PLAYING_GAME_NUMBER_NAME";
+constexpr std::string_view kFirstPlayGame = "IS_FIRST_PLAY_GAME";
 constexpr int kAnyValue = 0;  // a slot shown whatever its value (sleeves, collar)
 
 // The length of the catalogue table each slot indexes.
@@ -81,8 +83,11 @@ void ReadDress(const KeyList& keys, std::span<int> mirror, std::span<const int> 
 
 void ReadEquip(CategoryId id) {
     const KeyList& keys = CategoryKeys(id);
-    std::span<int> mirror = kCategories[id].mirror;
-    for (int i = 0; i < keys.size(); ++i) mirror[static_cast<size_t>(i)] = SavedValues::ReadInRange(keys[i], -1, -1, 2);
+    const Category& c = kCategories[id];
+    for (int i = 0; i < keys.size(); ++i) {
+        const size_t at = static_cast<size_t>(i);
+        c.mirror[at] = SavedValues::ReadInRange(keys[i], c.defaults[at], -1, 2);
+    }
 }
 
 bool SaveEquip(CategoryId id, int index, int buyOrEquip) {
@@ -136,6 +141,8 @@ O::Seven O::girl_store_racket, O::girl_store_cap, O::girl_store_scarf;
 O::GirlClothes O::girl_store_clothes;
 int O::hasTranning;
 int O::sumPlayingGameNumber;
+bool O::hasShow;
+int O::isFirstPlayGame;
 int O::trainingStep;
 
 // The initial values now, and again before each test.
@@ -147,6 +154,8 @@ void O::ResetStatics() {
     for (const Category& c : kCategories) std::fill(c.mirror.begin(), c.mirror.end(), -1);
     hasTranning = HAS_TRANNING_DEFAULT_VALUE;
     sumPlayingGameNumber = 0;
+    hasShow = false;
+    isFirstPlayGame = 1;
 }
 
 O::ManDress& O::readBoyPlayerCurrentDress() {
@@ -245,6 +254,14 @@ void O::ResetAllEquipmentForResetData() {
         TakeOff(id);
 }
 
+void O::ResetAllEquipment() {
+    for (CategoryId id : {kManClothes, kManRacket, kManCap, kManScarf, kGirlClothes, kGirlRacket, kGirlCap, kGirlScarf}) {
+        const Category& c = kCategories[id];
+        std::copy(c.defaults.begin(), c.defaults.end(), c.mirror.begin());
+        SavedValues::WriteList(CategoryKeys(id), c.mirror);
+    }
+}
+
 bool O::readHasTranning() { return SavedValues::ReadInt(HAS_TRANNING, HAS_TRANNING_DEFAULT_VALUE) > 0; }
 
 void O::saveHasTrainning(bool hasBool) {
@@ -252,9 +269,29 @@ void O::saveHasTrainning(bool hasBool) {
     if (!hasBool) trainingStep = 0;
 }
 
+void O::saveHasTrainning(int hasInt) { saveHasTrainning(hasInt > 0); }
+
+bool O::readIsFirstPlayGame() {
+    isFirstPlayGame = SavedValues::ReadInt(kFirstPlayGame, 1);
+    return isFirstPlayGame == 1;
+}
+
+void O::saveIsFirstPlayGame(bool isFirst) {
+    isFirstPlayGame = isFirst ? 1 : 0;
+    SavedValues::WriteInt(kFirstPlayGame, isFirstPlayGame);
+}
+
 void O::savePlayingGameNumberGame() {
+    hasShow = false;
     sumPlayingGameNumber = SaturatingAdd(sumPlayingGameNumber, 1) % 3;
     SavedValues::WriteInt(kGameCounter, sumPlayingGameNumber);
+}
+
+bool O::readShouldShowFullScreenSmall() {
+    sumPlayingGameNumber = SavedValues::ReadInt(kGameCounter, 0);
+    if (sumPlayingGameNumber % 3 != 0 || hasShow) return false;
+    hasShow = true;
+    return true;
 }
 
 }  // namespace game

@@ -21,6 +21,14 @@ public:
 
     static constexpr ManDress PLAYER_DEFAULT_DRESS = {1, 7, -1, 0, 0, -1, 1, -1, -1, -1, 6};
     static constexpr GirlDress PLAYER_GIRL_DRESS_DEFAULT_VALUE = {1, 13, 1, -1, -1, 4, 3};
+    static constexpr Seven MAN_STORE_RACKET_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1, -1};
+    static constexpr Seven MAN_STORE_CAP_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1, -1};
+    static constexpr Seven MAN_STORE_SCARF_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1, -1};
+    static constexpr ManClothes MAN_STORE_CLOTHES_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1};
+    static constexpr Seven GIRL_STORE_RACKET_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1, -1};
+    static constexpr Seven GIRL_STORE_CAP_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1, -1};
+    static constexpr Seven GIRL_STORE_SCARF_DEFAULT_VALUE = {-1, -1, -1, -1, -1, -1, -1};
+    static constexpr GirlClothes GIRL_STORE_CLOTHES_DEFAULT_VALUE = {-1, -1, -1, -1, -1};
     static constexpr std::string_view HAS_TRANNING = "has_trainning";
     static constexpr int HAS_TRANNING_DEFAULT_VALUE = -1;
 
@@ -32,6 +40,8 @@ public:
     static GirlClothes girl_store_clothes;
     static int hasTranning;  // never updated: read the flag with readHasTranning
     static int sumPlayingGameNumber;
+    static bool hasShow;  // the full-screen small ad was due since the last won game; never saved
+    static int isFirstPlayGame;
     // The training course's step, never saved. It is kept here so that
     // clearing the flag starts the course again from its first step; the line
     // judge reads and advances it as GroundCollisionPlane001::tranningNum.
@@ -76,12 +86,21 @@ public:
     static void ResetGirlScarfEquip();
     static void ResetGirlClothesEquip();
     static void ResetAllEquipmentForResetData();
+    // Every list back to its defaults: nothing owned.
+    static void ResetAllEquipment();
 
     static bool readHasTranning();
     static void saveHasTrainning(bool hasBool);
+    static void saveHasTrainning(int hasInt);  // done when greater than 0
+
+    static bool readIsFirstPlayGame();
+    static void saveIsFirstPlayGame(bool isFirst);
 
     // A won game: the counter goes round 0, 1, 2.
     static void savePlayingGameNumberGame();
+    // True once after every third won game (and at the first ask of a
+    // process), when the counter stands at a multiple of 3.
+    static bool readShouldShowFullScreenSmall();
 
     static void ResetStatics();
 };

@@ -100,6 +100,14 @@ RankingData::PerSlot& RankingData::readWorldRanking() {
 
 void RankingData::saveRankingScores() { SavedValues::WriteList(PlaceKeys(), scoresRanking); }
 void RankingData::saveWorldRanking() { SavedValues::WriteList(OrderKeys(), worldRanking); }
+void RankingData::saveRankingScores(const PerSlot& ranking) {
+    scoresRanking = ranking;
+    saveRankingScores();
+}
+void RankingData::saveWorldRanking(const PerSlot& ranking) {
+    worldRanking = ranking;
+    saveWorldRanking();
+}
 
 void RankingData::ScoresSystemRanking() {
     PerSlot tmpScores = AICurrentScores;

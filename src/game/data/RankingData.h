@@ -29,6 +29,8 @@ public:
     static PerSlot& readWorldRanking();  // entries outside 0..31 give their place's index
     static void saveRankingScores();
     static void saveWorldRanking();
+    static void saveRankingScores(const PerSlot& ranking);
+    static void saveWorldRanking(const PerSlot& ranking);
     // Ranks the slots by points, most first; equal points keep the order the
     // swapping selection sort leaves them in.
     static void ScoresSystemRanking();

@@ -25,8 +25,6 @@ constexpr std::string_view kWorldTourMode = "Choosed_World_Tour_Mode";
 constexpr std::string_view kCoins = "player_sum_coining";
 constexpr std::string_view kPlayerScores = "player_sum_scores";
 
-constexpr int kDefaultCoins = 350000;
-
 int Read(std::string_view key, int defaultValue, int& mirror) {
     mirror = SavedValues::ReadInt(key, defaultValue);
     return mirror;
@@ -72,6 +70,10 @@ void SettingsData::ResetStatics() {
 }
 
 int SettingsData::readVersion() { return Read(kVersion, 1, version); }
+int SettingsData::saveVersion(int value) {
+    Save(kVersion, value, version);
+    return value;
+}
 
 bool SettingsData::readSound() { return Read(kSound, 1, isSoundEnable) > 0; }
 void SettingsData::saveSound(int value) { Save(kSound, value, isSoundEnable); }

@@ -9,6 +9,8 @@ namespace game {
 // as yes when greater than 0. Reach these through GameData.
 class SettingsData {
 public:
+    static constexpr int kDefaultCoins = 350000;
+
     static int version;
     static int isSoundEnable;
     static int isMusicEnable;
@@ -26,6 +28,7 @@ public:
     static int playerCurrentScores;
 
     static int readVersion();
+    static int saveVersion(int value);  // returns the value
     static bool readSound();
     static void saveSound(int value);
     static bool readMusic();

@@ -69,6 +69,34 @@ TEST_F(CareerReset, StartsTheCareerAgainAndKeepsCoinsAndSettings) {
     for (int slot = 0; slot < 32; ++slot) EXPECT_EQ(GameData::readRankingScores()[slot], slot + 1);
 }
 
+TEST_F(CareerReset, TheFullResetAlsoGivesBackCoinsItemsTrainingAndSettings) {
+    PlayACareer();
+    GameData::savePlayerSumCoin(90000);
+    GameData::saveGirlRacketEquip(2, 1);
+    GameData::saveManClothesEquip(4, 1);
+    GameData::saveHasTrainning(true);
+    for (auto save : {&GameData::saveSound, &GameData::saveMusic, &GameData::saveNumberOfGames,
+                      &GameData::saveNumberOfSets, &GameData::saveIsTieBreak})
+        save(-1);
+    GameData::Save();
+    GameData::ForResetAllData();
+    Restart();
+    EXPECT_EQ(GameData::readPlayerSumSocre(), 0);
+    EXPECT_EQ(GameData::readWorldTourHasPass()[2], -1);
+    EXPECT_EQ(GameData::readWorldTourSaveState(6), -1);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 350000);
+    EXPECT_FALSE(GameData::readHasTranning());
+    EXPECT_TRUE(GameData::readSound());
+    EXPECT_TRUE(GameData::readMusic());
+    EXPECT_TRUE(GameData::readNumberOfGames());
+    EXPECT_TRUE(GameData::readNumberOfSets());
+    EXPECT_TRUE(GameData::readIsTieBreak());
+    // Bought items are gone too, where the career reset keeps them.
+    EXPECT_EQ(GameData::readManCapEquip(), GameData::MAN_STORE_CAP_DEFAULT_VALUE);
+    EXPECT_EQ(GameData::readGirlRacketEquip(), GameData::GIRL_STORE_RACKET_DEFAULT_VALUE);
+    EXPECT_EQ(GameData::readManClothesEquip(), GameData::MAN_STORE_CLOTHES_DEFAULT_VALUE);
+}
+
 // The reset writes hundreds of keys; a kill at any moment must leave either
 // the whole old career or the whole new one.
 class CareerResetKilled : public testing::TestWithParam<int> {};

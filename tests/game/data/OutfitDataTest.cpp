@@ -140,3 +140,19 @@ TEST_F(Outfit, TrainingFlagAndGameCounter) {
         EXPECT_EQ(store().GetInt("SUM_PLAYING_GAME_NUMBER_NAME", -1), expected);
     }
 }
+
+TEST_F(Outfit, TheFullScreenSmallIsDueOnceAtEveryThirdWonGame) {
+    EXPECT_TRUE(GameData::readShouldShowFullScreenSmall());  // the counter starts at 0
+    EXPECT_FALSE(GameData::readShouldShowFullScreenSmall());
+    for (bool due : {false, false, true}) {
+        GameData::savePlayingGameNumberGame();
+        EXPECT_EQ(GameData::readShouldShowFullScreenSmall(), due);
+    }
+    EXPECT_FALSE(GameData::readShouldShowFullScreenSmall());
+    // The counter is read from the file, the flag is not saved.
+    GameData::savePlayingGameNumberGame();
+    GameData::Save();
+    Restart();
+    EXPECT_FALSE(GameData::readShouldShowFullScreenSmall());
+    EXPECT_EQ(GameData::sumPlayingGameNumber, 1);
+}

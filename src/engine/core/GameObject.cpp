@@ -70,6 +70,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
+    World::Instance().OnHierarchyChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         persistent_ = parent_->persistent_;

@@ -18,6 +18,7 @@ void Destroy(GameObject* object) { World::Instance().Destroy(object); }
 void Destroy(Component* component) { World::Instance().Destroy(component); }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    OnHierarchyChanged();
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject* object = objects_.back().get();
     if (parent) {
@@ -52,10 +53,12 @@ void World::Activate(Component& c) {
 }
 
 void World::OnObjectActivated(GameObject& object) {
+    OnHierarchyChanged();
     for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
 }
 
 void World::OnObjectDeactivated(GameObject& object) {
+    OnHierarchyChanged();
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.StopAllRoutines();
@@ -282,6 +285,7 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* object) {
+    OnHierarchyChanged();
     object->destroyed_ = true;
     for (GameObject* child : object->children_) DestroyNow(child);
     for (auto& c : object->components_) DestroyComponentNow(c.get());

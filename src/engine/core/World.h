@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;  // active objects only
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     GameObject* FindIncludingInactive(std::string_view name) const;
+    // Changes whenever an object is made, destroyed, shown, hidden or moved to
+    // another parent: a lookup by name or path made since the last change
+    // still holds (renames are not counted), so it need not be made again.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     template <class T>
     T* FindComponent() const {
         for (Component* c : components_)
@@ -82,6 +87,7 @@ public:
     void Activate(Component& component);
     void OnObjectActivated(GameObject& object);
     void OnObjectDeactivated(GameObject& object);
+    void OnHierarchyChanged() { ++hierarchyVersion_; }
 
 private:
     World() = default;
@@ -116,6 +122,7 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
+    uint64_t hierarchyVersion_ = 0;
 };
 
 // Short forms used all over the game code.

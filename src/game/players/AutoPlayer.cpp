@@ -23,7 +23,6 @@
 #include "game/physics/PhysicsCalculate.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/PlayerMove.h"
-#include "game/players/ScreenWidgets.h"
 
 namespace game {
 namespace {
@@ -124,7 +123,7 @@ bool AutoPlayer::PressScreens(double now) {
                                       {"GameFinish", "MatchResults"},
                                       {"AllGameOver", "BackToWorldTour"}};
     for (const Press& p : kGoOn) {
-        const std::optional<glm::vec2> at = ScreenWidgets::CentreOf(p.panel, p.button);
+        const std::optional<glm::vec2> at = screens_.CentreOf(p.panel, p.button);
         if (!at) continue;
         // A person reads the panel a moment before pressing on.
         if (screenSince_ < 0.0) screenSince_ = now;
@@ -144,12 +143,12 @@ bool AutoPlayer::FollowTrainingHints(double now) {
     const float reach = Pixels(1.f);
     const bool frozen = eng::Time::timeScale() == 0.f;
     enum class Gesture { None, Tap, Up, Down } gesture = Gesture::None;
-    if (ScreenWidgets::Shown("Trainning_UI", "MoveUpServe") || ScreenWidgets::Shown("Trainning_UI", "MoveUpHit"))
+    if (screens_.Shown("Trainning_UI", "MoveUpServe") || screens_.Shown("Trainning_UI", "MoveUpHit"))
         gesture = Gesture::Up;
-    else if (ScreenWidgets::Shown("Trainning_UI", "MoveDown"))
+    else if (screens_.Shown("Trainning_UI", "MoveDown"))
         gesture = Gesture::Down;
-    else if (ScreenWidgets::Shown("Trainning_UI", "Touch") ||
-             (frozen && ScreenWidgets::Shown("Trainning_UI", "Words")))
+    else if (screens_.Shown("Trainning_UI", "Touch") ||
+             (frozen && screens_.Shown("Trainning_UI", "Words")))
         gesture = Gesture::Tap;  // the last step asks for a tap in words alone
     if (gesture == Gesture::None) return false;
     if (screenSince_ < 0.0) screenSince_ = now;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/World.h"
+#include "game/players/ScreenWidgets.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ private:
     float skill_ = 0.7f;
     std::mt19937 rng_;
     Gesture gesture_;
+    ScreenWidgets screens_;
     int lastRallyState_ = -1;
     bool actedThisState_ = false;
     bool ballToAnswer_ = false;  // a ball struck at the player that no swipe has met yet

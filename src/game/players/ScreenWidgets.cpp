@@ -1,19 +1,29 @@
 #include "game/players/ScreenWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiWidget.h"
 
 namespace game {
-namespace {
 
-eng::GameObject* Widget(std::string_view panel, std::string_view child) {
-    eng::GameObject* root = eng::World::Instance().Find(panel);
-    eng::GameObject* widget = root ? root->FindChild(child) : nullptr;
+eng::GameObject* ScreenWidgets::Widget(std::string_view panel, std::string_view child) {
+    const eng::World& world = eng::World::Instance();
+    if (world.hierarchyVersion() != version_) {
+        lookups_.clear();
+        version_ = world.hierarchyVersion();
+    }
+    auto it = std::find_if(lookups_.begin(), lookups_.end(),
+                           [&](const Lookup& l) { return l.panel == panel && l.child == child; });
+    if (it == lookups_.end()) {
+        eng::GameObject* root = world.Find(panel);
+        lookups_.push_back({std::string(panel), std::string(child), root ? root->FindChild(child) : nullptr});
+        it = lookups_.end() - 1;
+    }
+    eng::GameObject* widget = it->widget;
     return widget && widget->activeInHierarchy() ? widget : nullptr;
 }
-
-}  // namespace
 
 bool ScreenWidgets::Shown(std::string_view panel, std::string_view child) { return Widget(panel, child) != nullptr; }
 

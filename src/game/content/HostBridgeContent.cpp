@@ -35,7 +35,7 @@ eng::GameObject* BuildQuitDialog(eng::GameObject& root, QuitGameNormal& quit) {
     eng::GameObject* canvasObject = eng::GameObject::Create("QuitGameCanvas", &root);
     canvasObject->AddComponent<eng::UiCanvas>()->sortingOrder = kDialogLayer;
     MenuLook::Picture(canvasObject, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, MenuLook::kDim);
-    MenuLook::Panel(canvasObject, "Panel", {0.f, 0.f}, {520.f, 300.f});
+    MenuLook::Panel(canvasObject, "Panel", {0.f, 0.f}, {520.f, 300.f}, MenuLook::kDialog);
     MenuLook::Label(canvasObject, "Title", "Leaving so soon?", {0.f, 90.f}, {480.f, 50.f}, 34.f);
     MenuLook::Button(canvasObject, "Rate", "Rate us", {-120.f, 10.f}, {210.f, 64.f}, [&quit] { quit.RateApp(); });
     MenuLook::Button(canvasObject, "MoreGames", "More games", {120.f, 10.f}, {210.f, 64.f},
@@ -51,7 +51,7 @@ eng::GameObject* Page(eng::GameObject& root, const std::string& name, glm::vec2 
     eng::GameObject* page = eng::GameObject::Create(name, &root);
     page->AddComponent<eng::UiCanvas>()->sortingOrder = kDialogLayer - 1;
     MenuLook::Picture(page, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, MenuLook::kDim);
-    MenuLook::Panel(page, "Panel", {0.f, 0.f}, panelSize, glm::vec4(glm::vec3(MenuLook::kPanel), 1.f));
+    MenuLook::Panel(page, "Panel", {0.f, 0.f}, panelSize, MenuLook::kDialog);
     return page;
 }
 
@@ -146,7 +146,7 @@ eng::GameObject* BuildMoreGameList(eng::GameObject& root, MoreGames& more) {
 eng::GameObject* BuildLegacyQuit(eng::GameObject& root) {
     eng::GameObject* o = eng::GameObject::Create("QuitGame", &root);
     auto* quit = o->AddComponent<UI_QuitGame>();
-    LegacyLook::Picture(o, "Panel", {0.5f, 0.5f}, {-310.f, -150.f, 620.f, 300.f}, MenuLook::kPanel, 23.f);
+    LegacyLook::Picture(o, "Panel", {0.5f, 0.5f}, {-310.f, -150.f, 620.f, 300.f}, MenuLook::kDialog, 23.f);
     // Each button reaches right from its place, its label in the middle.
     const eng::Rect button{0.f, -28.f, 160.f, 56.f};
     auto make = [&](const char* name, const char* label, const glm::vec4& color) {

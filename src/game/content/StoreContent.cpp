@@ -90,8 +90,7 @@ ForBuyGoodWindow* BuildConfirmation(eng::GameObject& root) {
     eng::GameObject* window = ML::Group(&root, "ForBuyGoodWindow");
     auto* confirm = window->AddComponent<ForBuyGoodWindow>();
     ML::Picture(window, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);  // the tiles take no touches meanwhile
-    // Opaque, so no tile shows through the window over the dim.
-    ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f}, glm::vec4(glm::vec3(ML::kPanel), 1.f));
+    ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f}, ML::kDialog);
     confirm->picture = ML::Picture(window, "Picture", {0.f, 50.f}, {96.f, 96.f}, nullptr);
     confirm->textCost = Text(window, "Cost", "", {0.f, -20.f}, {400.f, 36.f}, 26.f);
     eng::UiButton* yes =
@@ -213,7 +212,7 @@ void BuildBuyCoinDialog(eng::GameObject& root) {
     root.AddComponent<eng::UiCanvas>()->sortingOrder = StoreContent::kDialogLayer;
     auto* dialog = root.AddComponent<UI_BuyCoin_Creator>();
     ML::Picture(&root, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);
-    ML::Panel(&root, "Panel", {0.f, 0.f}, {480.f, 260.f});
+    ML::Panel(&root, "Panel", {0.f, 0.f}, {480.f, 260.f}, ML::kDialog);
     Text(&root, "Title", "Not enough coins", {0.f, 80.f}, {440.f, 44.f}, 30.f);
     Text(&root, "Offer", "Watch a video for " + std::to_string(UI_BuyCoin_Creator::GETCOIN_VEDIO) + " coins?",
          {0.f, 20.f}, {440.f, 40.f}, 22.f);

@@ -25,6 +25,8 @@ public:
     static constexpr glm::vec4 kPanel{0.07f, 0.12f, 0.22f, 0.88f};
     static constexpr glm::vec4 kPanelLight{0.16f, 0.25f, 0.42f, 0.95f};
     static constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.6f};
+    // A dialog's panel over the dim: opaque, so nothing behind shows through its text.
+    static constexpr glm::vec4 kDialog{kPanel.x, kPanel.y, kPanel.z, 1.f};
     static constexpr glm::vec4 kHighlight{1.f, 0.85f, 0.3f, 0.9f};
     // Text on the light highlight, where white cannot be read.
     static constexpr glm::vec4 kInk{0.1f, 0.08f, 0.05f, 1.f};

@@ -120,7 +120,7 @@ UI_CancelWorldTour* UI_CancelWorldTour::Build(eng::GameObject* parent) {
     auto* mask = o->AddComponent<eng::UiImage>();  // the screen behind takes no touches meanwhile
     mask->size = {2000.f, 2000.f};
     mask->color = MenuLook::kDim;
-    eng::GameObject* panel = Picture(o, "Panel", {0.5f, 0.5f}, {-220.f, -110.f, 440.f, 220.f}, MenuLook::kPanel, 11.f);
+    eng::GameObject* panel = Picture(o, "Panel", {0.5f, 0.5f}, {-220.f, -110.f, 440.f, 220.f}, MenuLook::kDialog, 11.f);
     panel->AddComponent<GUITestureScale>();
     eng::GameObject* question = eng::GameObject::Create("Question", o);
     question->transform.localPosition = {0.5f, 0.6f, 13.f};

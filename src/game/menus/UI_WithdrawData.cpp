@@ -24,7 +24,7 @@ UI_WithdrawData* UI_WithdrawData::Build(eng::GameObject* parent) {
     auto* mask = dialog->AddComponent<eng::UiImage>();  // takes every touch away from the screen behind
     mask->size = {2000.f, 2000.f};
     mask->color = MenuLook::kDim;
-    MenuLook::Panel(dialog, "Panel", {0.f, 0.f}, {460.f, 240.f});
+    MenuLook::Panel(dialog, "Panel", {0.f, 0.f}, {460.f, 240.f}, MenuLook::kDialog);
     MenuLook::Label(dialog, "Text", "Clear all World Tour progress?", {0.f, 45.f}, {420.f, 60.f}, 24.f);
     MenuLook::Button(dialog, "Yes", "Yes", {-100.f, -55.f}, {160.f, 58.f}, [withdraw] { withdraw->OnClick_Yes(); });
     MenuLook::Button(

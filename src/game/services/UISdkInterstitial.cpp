@@ -1,6 +1,7 @@
 #include "game/services/UISdkInterstitial.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -29,9 +30,11 @@ void UISdkInterstitial::ResetStatics() {
     _instance = nullptr;
 }
 
+// Thousands and the three digits after the comma, as a count is written:
+// 1080 reads "(1,080)", not "(1,80)".
 std::string UISdkInterstitial::FormatPinglun(int n) {
-    std::string text(1, '(');
-    text.append(std::to_string(n / 1000)).append(1, ',').append(std::to_string(n % 1000)).append(1, ')');
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,%03d)", n / 1000, n % 1000);
     return text;
 }
 

@@ -35,7 +35,8 @@ public:
     static int _index;
     static UISdkInterstitial* _instance;
 
-    // A made-up review count "(n / 1000,n mod 1000)" for n drawn from [1000, 5000).
+    // A made-up review count "(n / 1000,n mod 1000)" for n drawn from [1000, 5000),
+    // the part after the comma always three digits.
     static std::string GetPinglunNum();
     static std::string FormatPinglun(int n);
 

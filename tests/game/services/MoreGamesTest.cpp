@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -131,13 +134,16 @@ namespace {
 
 using game::UISdkInterstitial;
 
-TEST(Promotion, ReviewCountsSplitAtTheThousands) {
-    EXPECT_EQ(UISdkInterstitial::FormatPinglun(1005), "(1,5)");
-    EXPECT_EQ(UISdkInterstitial::FormatPinglun(2047), "(2,47)");
-    EXPECT_EQ(UISdkInterstitial::FormatPinglun(4999), "(4,999)");
+// A count reads as a number: the zeros after the comma stay.
+TEST(Promotion, ReviewCountsReadAsNumbers) {
+    const std::pair<int, const char*> cases[] = {
+        {1000, "(1,000)"}, {1005, "(1,005)"}, {1080, "(1,080)"}, {2047, "(2,047)"}, {3100, "(3,100)"}, {4999, "(4,999)"}};
+    for (const auto& [n, shown] : cases) EXPECT_EQ(UISdkInterstitial::FormatPinglun(n), shown) << n;
     for (int i = 0; i < 50; ++i) {
         const std::string count = UISdkInterstitial::GetPinglunNum();
-        EXPECT_TRUE(count[1] >= '1' && count[1] <= '4') << count;
+        ASSERT_EQ(count.size(), 7u) << count;
+        const int n = std::stoi(count.substr(1, 1)) * 1000 + std::stoi(count.substr(3, 3));
+        EXPECT_TRUE(n >= 1000 && n < 5000) << count;
     }
 }
 

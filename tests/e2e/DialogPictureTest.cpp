@@ -1,0 +1,124 @@
+// The menus' dialogs drawn offscreen over the screens that open them: each
+// panel hides what lies behind it, so its text reads the same over any
+// screen, and the dim around it darkens everything else.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/UiGraphic.h"
+#include "game/menus/MenuTapDriver.h"
+#include "game/services/HostScript.h"
+#include "game/services/VeltoSdk.h"
+#include "support/FramePicture.h"
+#include "support/OffscreenSuite.h"
+
+namespace game {
+namespace {
+
+constexpr int kWidth = 800, kHeight = 480;
+
+struct DialogCase {
+    const char* name;
+    std::function<void()> open;  // from the main menu
+    const char* dialog;          // the object holding the panel and its widgets
+};
+
+std::ostream& operator<<(std::ostream& out, const DialogCase& c) { return out << c.name; }
+
+class DialogPicture : public test::OffscreenSuite<kWidth, kHeight>, public testing::WithParamInterface<DialogCase> {
+protected:
+    void SetUp() override {
+        OffscreenSuite::SetUp();
+        if (IsSkipped()) return;
+        RegisterGameContent();
+        test::UseScriptedHost();
+        VeltoSdk::Launch();
+        ASSERT_TRUE(eng::World::Instance().LoadSceneNow(MenuScene::kName));
+        test::RunSeconds(0.5);
+    }
+    glm::ivec3 At(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    static bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    std::vector<uint8_t> pixels;
+};
+
+TEST_P(DialogPicture, HidesTheScreenBehindIt) {
+    GetParam().open();
+    test::RunFrames(2);
+    int w = 0, h = 0;
+    ASSERT_TRUE(test::ReadFrame(pixels, w, h, std::string(GetParam().name) + ".png"));
+    eng::GameObject* dialog = eng::World::Instance().Find(GetParam().dialog);
+    ASSERT_TRUE(dialog && dialog->activeInHierarchy());
+    eng::GameObject* panel = dialog->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    const eng::Rect frame = panel->GetComponent<eng::UiGraphic>()->ScreenRect();
+    // The dialog's own labels and buttons, and not its full-screen dim.
+    std::vector<eng::Rect> widgets;
+    for (eng::GameObject* child : dialog->children()) {
+        auto* g = child->GetComponent<eng::UiGraphic>();
+        if (g && child != panel && child->activeInHierarchy() && g->ScreenRect().width < frame.width * 1.5f)
+            widgets.push_back(g->ScreenRect());
+    }
+    const auto bare = [&](int x, int y) {
+        for (const eng::Rect& r : widgets)
+            if (x >= r.x - 3 && x < r.xMax() + 3 && y >= r.y - 3 && y < r.yMax() + 3) return false;
+        return true;
+    };
+    const int inset = 14;  // clear of the rounded corners
+    const int x0 = static_cast<int>(frame.x) + inset, x1 = static_cast<int>(frame.xMax()) - inset;
+    const int y0 = static_cast<int>(frame.y) + inset, y1 = static_cast<int>(frame.yMax()) - inset;
+    const glm::ivec3 face = At(x0, y0);
+    int checked = 0, showingThrough = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!bare(x, y)) continue;
+            ++checked;
+            showingThrough += Near(At(x, y), face, 2) ? 0 : 1;
+        }
+    EXPECT_GT(checked, 2000);
+    EXPECT_EQ(showingThrough, 0) << "pixels of the panel that show the screen behind";
+    // Left of the panel the screen is dimmed: nothing there stays bright.
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < static_cast<int>(frame.x) - 2; x += 4) {
+            const glm::ivec3 c = At(x, y);
+            ASSERT_LT(c.r + c.g + c.b, 3 * 110) << "at " << x << ", " << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, DialogPicture,
+    testing::Values(
+        DialogCase{"quit_dialog", [] { eng::Input::FeedKeyTap(eng::KeyCode::Escape); }, "MoreGames/QuitGameCanvas"},
+        DialogCase{"reset_dialog",
+                   [] {
+                       ASSERT_TRUE(test::TapWidget("UI_Control/MainMenu/Settings"));
+                       test::RunSeconds(1.0);
+                       ASSERT_TRUE(test::TapWidget("UI_Control/Setting/Reset"));
+                   },
+                   "UI_Control/Setting/WithdrawData"},
+        DialogCase{"coin_shortage_dialog",
+                   [] {
+                       ASSERT_TRUE(test::TapWidget("UI_Control/MainMenu/Store"));
+                       test::RunSeconds(1.0);
+                       // The dearest racket, beyond the starting coins.
+                       ASSERT_TRUE(test::TapWidget("UI_Store_Creator/UI_Store/Grid/StoreItem6/BuyButton"));
+                   },
+                   "UI_BuyCoin_Creator"},
+        DialogCase{"buy_confirmation",
+                   [] {
+                       ASSERT_TRUE(test::TapWidget("UI_Control/MainMenu/Store"));
+                       test::RunSeconds(1.0);
+                       ASSERT_TRUE(test::TapWidget("UI_Store_Creator/UI_Store/Grid/StoreItem0/BuyButton"));
+                   },
+                   "UI_Store_Creator/UI_Store/ForBuyGoodWindow"}),
+    [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game

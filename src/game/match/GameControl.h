@@ -42,6 +42,8 @@ public:
 
     // The court models by court kind 0 to 3 (resource paths), set by the scene.
     std::vector<std::string> LandPrefabArr;
+    // The floor of the court built for the match; its bounciness is the surface's.
+    eng::GameObject* objectGround = nullptr;
 
     // Builds the court and both players for the match (the scene assembly).
     void LoadResources();

@@ -34,6 +34,9 @@ float GameLogic::AI_hitLength = 0.9f;
 float GameLogic::AI_largestZSpeed = 35.f;
 bool GameLogic::inputEnable = false;
 bool GameLogic::touchOnWidget = false;
+bool GameLogic::playHitAnimationTrigger = false;
+bool GameLogic::hitAnimationIsReady = false;
+bool GameLogic::AI_hitAnimationIsReady = false;
 GameLogic* GameLogic::instance = nullptr;
 
 void GameLogic::fingerPara::SetFingerPara(const glm::vec3& start, const glm::vec3& end, float time) {
@@ -212,6 +215,7 @@ void GameLogic::ResetStatics() {
     AI_largestZSpeed = 35.f;
     inputEnable = false;
     touchOnWidget = false;
+    playHitAnimationTrigger = hitAnimationIsReady = AI_hitAnimationIsReady = false;
     instance = nullptr;
 }
 

@@ -12,6 +12,8 @@ class Transform;
 
 namespace game {
 
+class UI_Tranning_Creator;
+
 // The rally component: reads the first touch every frame and switches on the
 // rally state, starting the serve and stroke routines of both sides.
 class GameLogic : public eng::Component {
@@ -54,6 +56,9 @@ public:
     // The current touch began on an on-screen button (pause, menus): it is not a stroke.
     static bool touchOnWidget;
 
+    // Declared with the rally's state; no stroke or animation reads them.
+    static bool playHitAnimationTrigger, hitAnimationIsReady, AI_hitAnimationIsReady;
+
     // The rally component of the running match scene, if any.
     static GameLogic* instance;
 
@@ -70,6 +75,10 @@ public:
     std::shared_ptr<eng::Material> highSpeedMaterial;
     glm::vec3 Player_serveUpVelocity{0.f, 5.f, 0.f};
     glm::vec3 AI_serveUpVelocity{0.5f, 5.5f, 0.f};
+    // Set with the scene; the rally reaches the training course through
+    // MatchHooks, and the serve turn is each mover's serveAngle.
+    UI_Tranning_Creator* uiTrainning = nullptr;
+    float serveAngle = 0.f;
 
     static constexpr float kPlayerTossDelay = 0.54f;
     static constexpr float kAITossDelay = 0.7f;

@@ -11,6 +11,8 @@ class GameObject;
 
 namespace game {
 
+class UI_Tranning_Creator;
+
 // The line judge on the court's floor. At every first touch of the ball it asks,
 // in order: a second bounce on one half, a serve fault or a dropped toss, a ball
 // on the hitter's own half, a ball out. A decided point ends with the loser in
@@ -34,6 +36,8 @@ public:
     static constexpr float tempShadowPlayer_y = 0.0129962f;
 
     eng::GameObject* tempShadow = nullptr;  // the landing mark
+    // Set with the scene; the judge reaches the course through CourtHooks.
+    UI_Tranning_Creator* uiTrainning = nullptr;
 
     void Start() override;
     void OnCollisionEnter(const eng::Collision& collision) override;

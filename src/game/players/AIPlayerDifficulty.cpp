@@ -249,6 +249,9 @@ float D::hitTennisLengthAdd;
 float D::zhengPaiFingerLengthAdd, D::TopspinFingerLengthAdd, D::BackspinFingerLengthAdd,
     D::zhengPaiServeFingerLengthAdd, D::backspinServeFingerLengthAdd;
 bool D::hasInit;
+int D::difficulty;
+std::array<std::array<bool, 20>, D::kCards> D::hitOutOrNot;
+std::array<bool, 20> D::AI_HitOutOrNot;
 
 void AIPlayerDifficulty::ResetStatics() {
     currentHitMethodArray = {};
@@ -292,6 +295,9 @@ void AIPlayerDifficulty::ResetStatics() {
     zhengPaiFingerLengthAdd = TopspinFingerLengthAdd = BackspinFingerLengthAdd = 0.f;
     zhengPaiServeFingerLengthAdd = backspinServeFingerLengthAdd = 0.f;
     hasInit = false;
+    difficulty = 10;
+    hitOutOrNot = {};
+    AI_HitOutOrNot = {};
 }
 
 void AIPlayerDifficulty::InitAICapacity() {

@@ -161,6 +161,33 @@ public:
     static constexpr std::array<float, kRallyBuckets - 1> kBucketFloors = {43.f, 40.f, 35.f, 30.f, 27.f, 25.f, 20.f};
     static std::array<ErrorBucket, kRallyBuckets> rallyBuckets;
     static ErrorBucket serveReturnBucket;
+    // The buckets' and the decks' fields under their own names.
+    static inline float& p_theoratical_43 = rallyBuckets[0].p_theoratical;
+    static inline int &outCount_43 = rallyBuckets[0].outCount, &hitCount_43 = rallyBuckets[0].hitCount;
+    static inline float& p_theoratical_40 = rallyBuckets[1].p_theoratical;
+    static inline int &outCount_40 = rallyBuckets[1].outCount, &hitCount_40 = rallyBuckets[1].hitCount;
+    static inline float& p_theoratical_35 = rallyBuckets[2].p_theoratical;
+    static inline int &outCount_35 = rallyBuckets[2].outCount, &hitCount_35 = rallyBuckets[2].hitCount;
+    static inline float& p_theoratical_30 = rallyBuckets[3].p_theoratical;
+    static inline int &outCount_30 = rallyBuckets[3].outCount, &hitCount_30 = rallyBuckets[3].hitCount;
+    static inline float& p_theoratical_27 = rallyBuckets[4].p_theoratical;
+    static inline int &outCount_27 = rallyBuckets[4].outCount, &hitCount_27 = rallyBuckets[4].hitCount;
+    static inline float& p_theoratical_25 = rallyBuckets[5].p_theoratical;
+    static inline int &outCount_25 = rallyBuckets[5].outCount, &hitCount_25 = rallyBuckets[5].hitCount;
+    static inline float& p_theoratical_20 = rallyBuckets[6].p_theoratical;
+    static inline int &outCount_20 = rallyBuckets[6].outCount, &hitCount_20 = rallyBuckets[6].hitCount;
+    static inline float& p_theoratical_0 = rallyBuckets[7].p_theoratical;
+    static inline int &outCount_0 = rallyBuckets[7].outCount, &hitCount_0 = rallyBuckets[7].hitCount;
+    static inline float& p_theoratical_serve = serveReturnBucket.p_theoratical;
+    static inline int &outCount_serve = serveReturnBucket.outCount, &hitCount_serve = serveReturnBucket.hitCount;
+    static inline int& currentHitMethodArrayNum = currentHitMethodArray.count;
+    static inline int& netHighStageNum_forehand = netHighStageCurrent_forehand.count;
+    static inline int& netHighStageNum_backhand = netHighStageCurrent_backhand.count;
+    static inline int& whichSideCurrentNum = whichSideCurrent.count;
+    static inline int& serveTempMethodNum1 = serveTempMethod1.count;
+    static inline int& serveTempMethodNum2 = serveTempMethod2.count;
+    static inline int& serveOutOrNotTempNum1 = serveOutOrNotTemp1.count;
+    static inline int& serveOutOrNotTempNum2 = serveOutOrNotTemp2.count;
     static float p_theoratical_sum;
     static int outCount_sum, hitCount_sum;
     static int notOutContinueCount_sum, outContinueCount_sum;  // cleared at every point
@@ -180,6 +207,11 @@ public:
     static float zhengPaiFingerLengthAdd, TopspinFingerLengthAdd, BackspinFingerLengthAdd,
         zhengPaiServeFingerLengthAdd, backspinServeFingerLengthAdd;
     static bool hasInit;
+
+    // Declared with the model; no decision reads them.
+    static int difficulty;
+    static std::array<std::array<bool, 20>, kCards> hitOutOrNot;
+    static std::array<bool, 20> AI_HitOutOrNot;
 
     // Once per match: the difficulty row, the per-opponent rows and speeds
     // of the current opponent, from its ranking place and the roster.

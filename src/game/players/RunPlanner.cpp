@@ -28,39 +28,47 @@ RunPlanner::Run RunPlanner::PlanRun(glm::vec3 d, const Side& side, const Speeds&
     const float speed = speeds.run;
     glm::vec3 v{0.f};
     if (std::fabs(m.x) < 0.3f) {
+        r.Zspeed = speed;
         if (m.z < 0.f) {
             r.state = TOWARDS_FORWARD;
-            v = {0.f, 0.f, -speed};
+            v = r.Zspeed * towardsForward;
         } else {
             r.state = TOWARDS_BACKWARD;
-            v = {0.f, 0.f, speeds.back};
+            v = speeds.back * towardsBackward;
             // The sideways part makes both components arrive together.
             if (m.z > 0.1f) v.x = m.x * v.z / m.z;
         }
     } else if (m.z > 0.f && std::fabs(m.z / m.x) > 2.f) {
         r.state = TOWARDS_BACKWARD;
-        v = {0.f, 0.f, speeds.back};
+        v = speeds.back * towardsBackward;
         v.x = m.x * v.z / m.z;
     } else if (std::fabs(m.z) < side.sidewaysDepthBelow) {
-        const bool towardsRight = m.x < 0.f;  // the player's right hand is -x
+        const bool right = m.x < 0.f;  // the player's right hand is -x
         const bool longRun = std::fabs(m.x) > TennisSpace::toRunNotMove;
         if (longRun) {
-            r.aroundAngle = towardsRight ? 90.f : -90.f;
+            r.aroundAngle = right ? 90.f : -90.f;
             r.state = TOWARDS_LETF_OR_RIGHT_OR_BACKWORD;
         } else {
-            r.state = towardsRight ? TOWARDS_RIGHT : TOWARDS_LEFT;
+            r.state = right ? TOWARDS_RIGHT : TOWARDS_LEFT;
         }
-        const float s = longRun ? speed : speeds.sidestep;
-        v = {towardsRight ? -s : s, 0.f, 0.f};
+        r.Xspeed = speed;
+        v = (longRun ? r.Xspeed : speeds.sidestep) * (right ? towardsRight : towardsLeft);
         v.z = m.z * v.x / m.x;
     } else {
         r.aroundAngle = std::atan(m.z / m.x) * -57.29578f + (m.x > 0.f ? -90.f : 90.f);
         const float a = std::atan(std::fabs(m.z / m.x));
-        const float xs = speed * std::cos(a), zs = speed * std::sin(a);
+        r.Xspeed = speed * std::cos(a);
+        r.Zspeed = speed * std::sin(a);
         const bool forward = m.z < 0.f, right = m.x < 0.f;
-        if (forward) r.state = right ? TOWARDS_RIGHT_FORWARD : TOWARDS_LEFT_FORWARD;
-        else r.state = right ? TOWARDS_RIGHT_BACKWARD : TOWARDS_LEFT_BACKWARD;
-        v = {right ? -xs : xs, 0.f, forward ? -zs : zs};
+        glm::vec3 step;
+        if (forward) {
+            r.state = right ? TOWARDS_RIGHT_FORWARD : TOWARDS_LEFT_FORWARD;
+            step = right ? towardsRightForward : towardsLeftForward;
+        } else {
+            r.state = right ? TOWARDS_RIGHT_BACKWARD : TOWARDS_LEFT_BACKWARD;
+            step = right ? towardsRightBackward : towardsLeftBackward;
+        }
+        v = {r.Xspeed * step.x, 0.f, r.Zspeed * step.z};
     }
     r.velocity = v * side.facing;
     r.allRuntime = SafeDiv(length, glm::length(v));

@@ -60,8 +60,14 @@ public:
         float run, sidestep, back;
     };
 
+    // The steps of the eight running directions, in the player's frame (not of unit length).
+    static constexpr glm::vec3 towardsForward{0.f, 0.f, -1.f}, towardsBackward{0.f, 0.f, 1.f},
+        towardsLeft{1.f, 0.f, 0.f}, towardsRight{-1.f, 0.f, 0.f}, towardsRightForward{-1.f, 0.f, -1.f},
+        towardsRightBackward{-1.f, 0.f, 1.f}, towardsLeftForward{1.f, 0.f, -1.f}, towardsLeftBackward{1.f, 0.f, 1.f};
+
     struct Run {
         int state = NOT_MOVE;  // the running state to enter
+        float Xspeed = 0.f, Zspeed = 0.f;  // the run's speed across and along the court
         glm::vec3 velocity{0.f};
         float aroundAngle = 0.f;
         float allRuntime = 0.f;

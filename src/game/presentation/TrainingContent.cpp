@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/match/MatchHooks.h"
+#include "game/match/GameLogic.h"
 #include "game/physics/CourtHooks.h"
+#include "game/physics/GroundCollisionPlane001.h"
 #include "game/presentation/PresentationLinks.h"
 #include "game/presentation/ScreenKit.h"
 #include "game/presentation/Tranning_Ani.h"
@@ -62,6 +65,8 @@ UI_Tranning_Creator* Creator() {
     eng::GameObject* holder = eng::GameObject::Create("UI_Tranning_Creator");
     auto* creator = holder->AddComponent<UI_Tranning_Creator>();
     eng::Resources::Instantiate(TrainingContent::kOverlayPath, holder);
+    if (GameLogic::instance) GameLogic::instance->uiTrainning = creator;
+    if (auto* floor = eng::World::Instance().FindComponent<GroundCollisionPlane001>()) floor->uiTrainning = creator;
     return creator;
 }
 

@@ -171,14 +171,17 @@ eng::Routine ServeSequence::Player_startHitTennis(GameLogic& logic, float deltat
     State::SetCurrentState(State::TENNIS_STATE_PLAYER_HAS_SERVE);
 
     const float angle = TennisHitForce::playerRacketAngle;
-    glm::vec3 F = TennisHitForce::GetTheSupportForceFromPlayerHitForce(
-        TennisHitForce::GetForceByMassAndVelocity(TennisHitForce::playerRacketHitVelocity, 1.f, deltatime), angle, 1.f);
-    if (angle > 1.f)
-        F += TennisHitForce::PlayerSimulateTheTennisAntimissileWithLossingEnergyAndCancelXaxisVelocity(v, m, deltatime,
-                                                                                                      angle, 0.3f);
-    ball->AddForce(F);
+    const glm::vec3 hitForce =
+        TennisHitForce::GetForceByMassAndVelocity(TennisHitForce::playerRacketHitVelocity, 1.f, deltatime);
+    const glm::vec3 SupportForce = TennisHitForce::GetTheSupportForceFromPlayerHitForce(hitForce, angle, 1.f);
+    const glm::vec3 AntimissileForce =
+        angle > 1.f ? TennisHitForce::PlayerSimulateTheTennisAntimissileWithLossingEnergyAndCancelXaxisVelocity(
+                          v, m, deltatime, angle, 0.3f)
+                    : glm::vec3(0.f);
+    const glm::vec3 force = SupportForce + AntimissileForce;
+    ball->AddForce(force);
 
-    const glm::vec3 lastVelocity = F * deltatime + m * v;
+    const glm::vec3 lastVelocity = force * deltatime + m * v;
     const glm::vec3 lastForce = lastVelocity / deltatime;
     const glm::vec3 hitBestPositin = TennisHitForce::GetAIPlayerBestStandPositionAndSetHitMethod(
         lastForce, m, deltatime, position, Player::currentMethod);

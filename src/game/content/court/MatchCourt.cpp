@@ -80,7 +80,7 @@ eng::GameObject* MatchCourt::LoadCourt(std::string_view model, int kind, int col
     return court;
 }
 
-void MatchCourt::LoadResources(const GameControl& control) {
+void MatchCourt::LoadResources(GameControl& control) {
     if (eng::GameObject* ball = eng::FindWithTag("Tennis")) {
         EquipBall(*ball);
         if (GameLogic::instance) BallTrailLooks::Bind(*GameLogic::instance, *ball->GetComponent<eng::TrailRenderer>());
@@ -89,7 +89,8 @@ void MatchCourt::LoadResources(const GameControl& control) {
     const bool known = tour >= 0 && tour < static_cast<int>(GameRule::WorldTourGroud.size());
     const int kind = known ? GameRule::WorldTourGroud[static_cast<size_t>(tour)] : 0;
     const int colour = known ? GameRule::WorldTourGroundColor[static_cast<size_t>(tour)] : 0;
-    LoadCourt(control.GetLandPrefab(kind), kind, colour);
+    eng::GameObject* court = LoadCourt(control.GetLandPrefab(kind), kind, colour);
+    control.objectGround = court ? court->FindChild("Ground") : nullptr;
 }
 
 }  // namespace game

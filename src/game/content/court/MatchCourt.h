@@ -21,7 +21,7 @@ struct MatchCourt {
     // Fills the match core's hooks into the ball, the line judge and the net.
     static void Install();
     // The court of the chosen tournament, its model taken from the match control.
-    static void LoadResources(const GameControl& control);
+    static void LoadResources(GameControl& control);
     // Gives the ball object its shape, body and component if it lacks them.
     static void EquipBall(eng::GameObject& ball);
     // Builds the court of kind 0 to 3 and applies its surface; returns the court's root.

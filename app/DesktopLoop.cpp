@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "app/AppLifecycle.h"
+#include "app/FramePacer.h"
 #include "app/FrameStep.h"
 #include "app/OutputFiles.h"
 #include "app/StopSignals.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlDevice.h"
@@ -35,6 +40,14 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
     // A scripted session replays on the virtual clock's frame, so it plays out
     // the same however fast the machine draws.
     const bool fixedFrame = !options.inputFile.empty();
+    // A window nobody sees (the offscreen driver) runs as fast as it can, as tests want.
+    std::optional<FramePacer> pacer;
+    if (eng::GlDevice::isSeen()) {
+        pacer.emplace(
+            eng::GlDevice::refreshRate(), [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; },
+            [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+        eng::Log::Info("display at " + std::to_string(eng::GlDevice::refreshRate()) + " Hz");
+    }
     bool running = true;
     auto ending = [&] {
         return !running || eng::Application::quitRequested || StopSignalReceived() || limitReached();
@@ -63,6 +76,7 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
         StepFrame(dt);
         if (ending() && !options.screenshotFile.empty() && !SaveScreenshot(options.screenshotFile)) status = 2;
         eng::GlDevice::Present();
+        if (pacer) pacer->FrameShown();
     }
     if (!AppLifecycle::EndSession()) status = 1;
     world.Clear();

@@ -39,6 +39,12 @@ std::vector<std::string> LoadedModules() {
     return names;
 }
 
+// SDL's drivers that draw where nobody sees: the fallback when no display is found.
+bool IsUnseenDriver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 // The GL driver's libraries stay mapped for the life of the process once a
 // context has been made: reopening a device does not reload the driver, and a
 // leak checker at exit still sees the driver's own memory as the driver's.
@@ -58,8 +64,7 @@ bool GlDevice::HasDisplay(std::string& reason) {
     // no display.
     const std::string driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    const bool found = !unseen || (asked && SDL_strcasestr(asked, driver.c_str()));
+    const bool found = !IsUnseenDriver(driver.c_str()) || (asked && SDL_strcasestr(asked, driver.c_str()));
     if (!found) reason = "only SDL's " + driver + " video driver started";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return found;
@@ -126,6 +131,15 @@ void GlDevice::Close() {
 
 bool GlDevice::isOpen() { return gContext != nullptr; }
 uint32_t GlDevice::generation() { return gGeneration; }
+bool GlDevice::isSeen() { return gWindow && !IsUnseenDriver(SDL_GetCurrentVideoDriver()); }
+
+int GlDevice::refreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = gWindow ? SDL_GetWindowDisplayIndex(gWindow) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 int GlDevice::width() { return gWidth; }
 int GlDevice::height() { return gHeight; }
 SDL_Window* GlDevice::window() { return gWindow; }

@@ -34,6 +34,10 @@ public:
     // Bumped on every Open, so resources know their GL names are stale.
     static uint32_t generation();
 
+    // Whether the open window is on a display someone sees (not SDL's offscreen driver).
+    static bool isSeen();
+    // The display's refresh rate in frames a second; 0 when it does not say.
+    static int refreshRate();
     static int width();
     static int height();
     static SDL_Window* window();

@@ -68,7 +68,8 @@ struct TennisSpace : CourtLines {
     static inline const glm::vec3 PlayerCloseNetPosition{0.7676985f, 0.f, 15.f};
     static inline const glm::vec3 PlayerVolleyPosition{1.139363f, 0.f, 18.3852f};
     static inline const glm::vec3 PlayerSecondBottomPosition{1.139363f, 0.f, 22.93217f};
-    static inline const glm::vec3 PlayerBottomPosition{0.5904245f, 0.f, 26.28241f};
+    static constexpr float PlayerBottomPosition_z = 26.28241f;
+    static inline const glm::vec3 PlayerBottomPosition{0.5904245f, 0.f, PlayerBottomPosition_z};
     static inline const glm::vec3 AIPlayerCloseNetPosition{0.1196858f, 0.f, 12.3132f};
     static inline const glm::vec3 AIPlayerVolleyPosition{0.f, 0.f, 9.686563f};
     static inline const glm::vec3 AIPlayerSecondBottomPosition{0.f, 0.f, 4.875032f};

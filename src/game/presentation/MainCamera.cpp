@@ -26,7 +26,7 @@ void MainCamera::Start() {
         if (eng::GameObject* ball = eng::FindWithTag("Tennis")) tennisTrans = &ball->transform;
 
     playerLargestPosition_ = TennisSpace::ZlargePosition;
-    playerRunToBottomPosition_ = TennisSpace::PlayerBottomPosition.z;
+    playerRunToBottomPosition_ = TennisSpace::PlayerBottomPosition_z;
     playerCloestNet_ = TennisSpace::closetHitZPosition_player;
     currentTargetPosition = transform().position();
 

@@ -54,6 +54,7 @@ public:
 
     void Show(UI_Playing_Controller* uiPlayingCtrl1);
     void Hide();
+    void SetButtonEnable(bool /*enable*/) {}  // the HUD's buttons stay as they are
     void ShowVSscores();
     void ChangeServeGUIPlace();
     void ShowMiddle(int currentState);

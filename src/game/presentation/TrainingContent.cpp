@@ -14,6 +14,7 @@
 #include "game/presentation/ScreenKit.h"
 #include "game/presentation/Tranning_Ani.h"
 #include "game/presentation/Trainning_UI.h"
+#include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/UI_Tranning_Creator.h"
 
 namespace game {
@@ -51,11 +52,11 @@ void BuildOverlay(eng::GameObject& root) {
     ani->objectTouch = Finger(overlay->objectTouch);
 
     overlay->objectMoveUp_serve = Hint(root, "MoveUpServe", {80.f, -110.f});
-    ani->objectMoveUp = Finger(overlay->objectMoveUp_serve);
+    ani->objectMoveUp = overlay->objectFingerUp_serve = Finger(overlay->objectMoveUp_serve);
     overlay->objectMoveUp_hit = Hint(root, "MoveUpHit", {-80.f, -110.f});
-    ani->objectMoveUp_Right = Finger(overlay->objectMoveUp_hit);
+    ani->objectMoveUp_Right = overlay->objectFingerUp_Hit = Finger(overlay->objectMoveUp_hit);
     overlay->objectMoveDown = Hint(root, "MoveDown", {0.f, 110.f});
-    ani->objectMoveDown = Finger(overlay->objectMoveDown);
+    ani->objectMoveDown = overlay->objectFingerDown = Finger(overlay->objectMoveDown);
     root.SetActive(true);
 }
 
@@ -66,6 +67,7 @@ UI_Tranning_Creator* Creator() {
     auto* creator = holder->AddComponent<UI_Tranning_Creator>();
     eng::Resources::Instantiate(TrainingContent::kOverlayPath, holder);
     if (GameLogic::instance) GameLogic::instance->uiTrainning = creator;
+    if (UI_Playing_Controller::instance) UI_Playing_Controller::instance->uiTrainningCtrl = creator;
     if (auto* floor = eng::World::Instance().FindComponent<GroundCollisionPlane001>()) floor->uiTrainning = creator;
     return creator;
 }

@@ -62,7 +62,17 @@ void Trainning_UI::Hide() {
     if (uiTranning) uiTranning->Hide();
 }
 
-void Trainning_UI::Start() { StartCurrentStep(step2_StopWalking); }
+void Trainning_UI::Start() {
+    auto path = [](const eng::GameObject* finger, glm::vec3& start, glm::vec3& end, const glm::vec3& move) {
+        if (!finger) return;
+        start = finger->transform.position();
+        end = start + move;
+    };
+    path(objectFingerUp_serve, fingerUpServeStartPos, fingerUpServeEndPos, {-0.1f, 0.f, 0.f});
+    path(objectFingerUp_Hit, fingerUpHitStartPos, fingerUpHitEndPos, {0.15f, 0.f, 0.f});
+    path(objectFingerDown, fingerDownStartPos, fingerDownEndPos, {0.f, -0.25f, 0.f});
+    StartCurrentStep(step2_StopWalking);
+}
 
 void Trainning_UI::ShowHint(int text, eng::GameObject* shown) {
     if (showWords) {
@@ -76,6 +86,7 @@ void Trainning_UI::ShowHint(int text, eng::GameObject* shown) {
 void Trainning_UI::StartCurrentStep(int currentStep) {
     currentState = currentStep;
     switch (currentStep) {
+        case step1_ShowStopWords: Step1(); break;
         case step2_StopWalking:
             StopRoutine("Step2");
             StartRoutine("Step2", Step2());

@@ -52,6 +52,14 @@ public:
     eng::GameObject* objectMoveUp_serve = nullptr;
     eng::GameObject* objectMoveUp_hit = nullptr;
     eng::GameObject* objectMoveDown = nullptr;
+    // The hints' fingers and the paths recorded from them on the first frame;
+    // Tranning_Ani moves the fingers, so nothing reads the paths.
+    eng::GameObject* objectFingerUp_serve = nullptr;
+    eng::GameObject* objectFingerUp_Hit = nullptr;
+    eng::GameObject* objectFingerDown = nullptr;
+    glm::vec3 fingerUpServeStartPos{0.f}, fingerUpServeEndPos{0.f};
+    glm::vec3 fingerUpHitStartPos{0.f}, fingerUpHitEndPos{0.f};
+    glm::vec3 fingerDownStartPos{0.f}, fingerDownEndPos{0.f};
 
     UI_Playing_Controller* uiPlayCtrl = nullptr;
     UI_Tranning_Creator* uiTranning = nullptr;
@@ -74,6 +82,7 @@ public:
 private:
     eng::Routine Step2();
     eng::Routine Step3ToStep4();
+    void Step1() {}  // the first step only shows its words
     void Step3();
     void Step4();
     void Step5();

@@ -1,8 +1,6 @@
 #include "game/presentation/UI_GameOver_UI_Creator.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "game/presentation/GameOver_UI.h"
 
 namespace game {
@@ -10,7 +8,7 @@ namespace game {
 void UI_GameOver_UI_Creator::Show(UI_Playing_Controller* /*uiPlayCtrl*/) {
     gameObject().SetActive(true);
     if (!GameOver_UI::instance) {
-        if (eng::GameObject* screen = eng::Resources::Instantiate(kOverlayPath, &gameObject())) {
+        if (eng::GameObject* screen = creator.createUI(&gameObject(), kOverlayPath)) {
             screen->transform.localPosition = glm::vec3(0.f);
             screen->transform.localScale = glm::vec3(1.f);
         }
@@ -20,8 +18,9 @@ void UI_GameOver_UI_Creator::Show(UI_Playing_Controller* /*uiPlayCtrl*/) {
 }
 
 void UI_GameOver_UI_Creator::DestroyObject() {
-    if (GameOver_UI::instance) eng::Destroy(&GameOver_UI::instance->gameObject());
-    eng::Resources::UnloadUnusedAssets();
+    // The registered screen, whoever built it.
+    if (GameOver_UI::instance) creator.ojUI = &GameOver_UI::instance->gameObject();
+    creator.desdroyUI();
     GameOver_UI::instance = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/menus/UICreator.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ class UI_GameOver_UI_Creator : public eng::Component {
 public:
     static constexpr const char* kOverlayPath = "ui/GameOver_UI_NEW";
 
+    UICreator creator;
     UI_Playing_Controller* uiPlayingCtrl = nullptr;  // bound in the scene
 
     void Show(UI_Playing_Controller* uiPlayCtrl);

@@ -5,6 +5,7 @@ namespace game {
 
 class UI_GameOver_UI_Creator;
 class UI_Playing_Creator;
+class UI_Tranning_Creator;
 
 // The root of the match scene's screens: the HUD or the training overlay on
 // the first frame, the overlay screen when play stops, and a snapshot of a
@@ -15,6 +16,8 @@ public:
 
     UI_GameOver_UI_Creator* uiGameOver = nullptr;
     UI_Playing_Creator* uiPlaying = nullptr;
+    // Bound when the training course is built; shown and hidden through PresentationLinks.
+    UI_Tranning_Creator* uiTrainningCtrl = nullptr;
 
     // Opens the overlay for GameOver_UI::currentGameOverMode.
     void ShowGameOver();

@@ -1,7 +1,6 @@
 #include "game/presentation/UI_Playing_Creator.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "game/presentation/Playing_UI.h"
 
 namespace game {
@@ -16,7 +15,7 @@ void UI_Playing_Creator::Hide() {
 }
 
 void UI_Playing_Creator::DestroyObject() {
-    eng::Resources::UnloadUnusedAssets();
+    creator.desdroyUI();
     Playing_UI::uiPlayingInstance = nullptr;
 }
 

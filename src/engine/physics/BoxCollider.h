@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/PlacementRecord.h"
 #include "engine/physics/SweepTest.h"
 
 namespace eng {
@@ -25,17 +26,24 @@ public:
     float bounciness = 0.f;
 
     // Replaces the shape (made at build time, not per frame).
-    void SetBoxes(std::vector<Box> boxes) { boxes_ = std::move(boxes); }
+    void SetBoxes(std::vector<Box> boxes) {
+        boxes_ = std::move(boxes);
+        placedBy_.Forget();
+    }
     void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::vec3& eulerDegrees = glm::vec3(0.f));
     const std::vector<Box>& boxes() const { return boxes_; }
-    // Box i placed in the world by the object's transform (a rotated box assumes a uniform scale).
-    OrientedBox WorldBox(size_t i) const;
+    // The boxes placed in the world by the object's transform (a rotated box
+    // assumes a uniform scale), worked out again only when the object or a
+    // parent has moved since: most colliders never do.
+    const std::vector<OrientedBox>& WorldBoxes() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     std::vector<Box> boxes_;
+    mutable std::vector<OrientedBox> placed_;
+    mutable PlacementRecord placedBy_;
 };
 
 }  // namespace eng

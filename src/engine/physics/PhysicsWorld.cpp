@@ -12,6 +12,19 @@ namespace eng {
 namespace {
 const bool kRegistered = RegisterStaticReset(&PhysicsWorld::ResetStatics);
 
+// Whether a sphere moving by `path` from `start` can come near the box at all.
+// The box grown by the radius (with square edges) lies within the length of
+// its grown half extents of its centre, so a sphere whose way keeps farther
+// off (with a centimetre to spare for rounding) cannot touch it.
+bool CanMeet(const glm::vec3& start, const glm::vec3& path, float radius, const OrientedBox& box) {
+    const float along = glm::dot(path, path);
+    const glm::vec3 toCentre = box.center - start;
+    const float s = along > 0.f ? glm::clamp(glm::dot(toCentre, path) / along, 0.f, 1.f) : 0.f;
+    const glm::vec3 off = toCentre - path * s;
+    const float near = glm::length(glm::abs(box.halfExtents) + glm::vec3(radius)) + 0.01f;
+    return glm::dot(off, off) <= near * near;
+}
+
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -82,8 +95,9 @@ void PhysicsWorld::Move(Rigidbody& body, float dt) {
         if (impact < kMaxImpactsPerStep) {
             for (BoxCollider* c : colliders_) {
                 if (&c->gameObject() == &body.gameObject()) continue;
-                for (size_t b = 0; b < c->boxes().size(); ++b) {
-                    SweepHit h = SweepSphereBox(pos, vel, radius, best.time, c->WorldBox(b));
+                for (const OrientedBox& box : c->WorldBoxes()) {
+                    if (!CanMeet(pos, vel * best.time, radius, box)) continue;
+                    SweepHit h = SweepSphereBox(pos, vel, radius, best.time, box);
                     if (h.hit && (!hitCollider || h.time < best.time)) {
                         best = h;
                         hitCollider = c;

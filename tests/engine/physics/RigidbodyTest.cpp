@@ -177,6 +177,74 @@ TEST(Rigidbody, NetStopsABallJustBelowItsTop) {
     EXPECT_GT(body->position().z, 13.f);
 }
 
+// A collider keeps where it was placed only while nothing in its placement
+// changes: a ball after the change meets the collider where it is now.
+struct PlacementChange {
+    const char* name;
+    void (*make)(eng::GameObject& stand, eng::GameObject& net, eng::GameObject& elsewhere);
+    bool stopsTheBall;
+};
+
+class ColliderPlacementChange : public testing::TestWithParam<PlacementChange> {};
+
+TEST_P(ColliderPlacementChange, IsMetWhereItIsNow) {
+    auto* stand = eng::GameObject::Create("Stand");
+    stand->transform.localPosition = {0.f, 0.f, 13.f};
+    auto* net = eng::GameObject::Create("Net", stand);
+    net->transform.localPosition = {0.f, 0.5f, 0.f};
+    net->AddComponent<eng::BoxCollider>(glm::vec3(12.f, 1.f, 0.f));
+    auto* elsewhere = eng::GameObject::Create("Elsewhere");
+    elsewhere->transform.localPosition = {20.f, 0.f, 0.f};
+    auto fly = [] {
+        auto* body = MakeBall({3.f, 0.5f, 14.f}, {0, 0, -50.f}, 1.f, 0.033f);
+        body->useGravity = false;
+        for (int i = 0; i < 5; ++i) eng::PhysicsWorld::Instance().Step(kDt);
+        const bool stopped = body->position().z > 13.f;
+        body->SetEnabled(false);
+        return stopped;
+    };
+    ASSERT_TRUE(fly());
+    GetParam().make(*stand, *net, *elsewhere);
+    EXPECT_EQ(fly(), GetParam().stopsTheBall);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rigidbody, ColliderPlacementChange,
+    testing::Values(
+        PlacementChange{"ParentMoved", [](auto& stand, auto&, auto&) { stand.transform.localPosition.x += 20.f; },
+                        false},
+        PlacementChange{"ColliderMoved", [](auto&, auto& net, auto&) { net.transform.localPosition.y += 5.f; },
+                        false},
+        PlacementChange{"ColliderNarrowed", [](auto&, auto& net, auto&) { net.transform.localScale.x = 0.1f; },
+                        false},
+        PlacementChange{"ParentTurned",
+                        [](auto& stand, auto&, auto&) { stand.transform.SetLocalEulerAngles({0.f, 0.f, 90.f}); },
+                        false},
+        PlacementChange{"ColliderGivenAnotherParent",
+                        [](auto&, auto& net, auto& elsewhere) { net.SetParent(&elsewhere, false); }, false},
+        PlacementChange{"ShapeReplaced",
+                        [](auto&, auto& net, auto&) {
+                            net.template GetComponent<eng::BoxCollider>()->SetBoxes(
+                                {{glm::vec3(-4.f, 0.f, 0.f), glm::vec3(1.f, 1.f, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f)}});
+                        },
+                        false},
+        PlacementChange{"NothingChanged", [](auto&, auto&, auto&) {}, true}),
+    [](const testing::TestParamInfo<PlacementChange>& info) { return std::string(info.param.name); });
+
+// A solid box grown by the ball's radius keeps square edges: a ball that
+// passes its corner, farther from the centre than the box's corner and the
+// radius together, still touches it.
+TEST(Rigidbody, BallMeetsTheSquareCornerOfASolidBox) {
+    auto* box = eng::GameObject::Create("Box");
+    box->AddComponent<eng::BoxCollider>(glm::vec3(1.f));
+    auto* rec = box->AddComponent<Recorder>();
+    // Its way passes (0.598, 0.598, 0.598), 1.036 m from the centre, square to it.
+    auto* body = MakeBall({0.098f, 1.098f, 0.598f}, {50.f, -50.f, 0.f}, 1.f, 0.1f);
+    body->useGravity = false;
+    eng::PhysicsWorld::Instance().Step(kDt);
+    EXPECT_EQ(rec->hits.size(), 1u);
+}
+
 // The same flight twice gives the same bits: replays and seeded matches rely on it.
 TEST(Rigidbody, SameFlightSameState) {
     auto run = [] {

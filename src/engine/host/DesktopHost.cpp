@@ -1,23 +1,12 @@
 #include "engine/host/DesktopHost.h"
 
-#include <SDL.h>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/host/BrowserAddress.h"
 #include "engine/host/HostMessages.h"
+#include "engine/host/SystemBrowser.h"
 
 namespace eng {
-namespace {
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// Only web and store addresses are opened; anything else (a file, a program)
-// could do harm if the address were ever built from bad data.
-bool SafeAddress(std::string_view address) {
-    return StartsWith(address, "https://") || StartsWith(address, "http://") || StartsWith(address, "market://");
-}
-
-}  // namespace
 
 void DesktopHost::InitBilling() {
     Log::Info("host: billing started (simulated)");
@@ -94,13 +83,18 @@ void DesktopHost::ShowToast(std::string_view text) {
 }
 
 void DesktopHost::OpenUrl(std::string_view address) {
-    if (!SafeAddress(address)) {
+    const std::string web = BrowserAddress::For(address);
+    if (web.empty()) {
         Log::Warning("host: not opening " + std::string(address.substr(0, 128)));
         return;
     }
-    Log::Info("host: open " + std::string(address));
-    if (!Application::headless && SDL_OpenURL(std::string(address).c_str()) != 0)
-        Log::Warning(std::string("host: could not open the address: ") + SDL_GetError());
+    Log::Info("host: open " + web);
+    if (Application::headless) return;
+    std::string error;
+    const bool opened = openUrl_ ? openUrl_(web, error) : SystemBrowser::Open(web, error);
+    if (opened) return;
+    Log::Warning("host: could not open " + web + ": " + error);
+    overlay_.ShowToast("Open " + web + " in a browser", kToastSeconds);
 }
 
 void DesktopHost::Quit() {

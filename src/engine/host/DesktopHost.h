@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/host/AnswerQueue.h"
@@ -13,8 +14,13 @@ namespace eng {
 // reports Skipped and rewards nothing). Every purchase succeeds. Answers come
 // after a short delay, by the same handlers and named messages a phone host
 // would use, on unscaled time, so a scripted or headless run repeats exactly.
+// Addresses open in the desktop's browser, store pages on the store's web
+// site; where none can be opened a toast shows the address instead.
 class DesktopHost : public Host {
 public:
+    // Opens a web address; false with the reason when it cannot.
+    using UrlOpener = std::function<bool(const std::string& address, std::string& error)>;
+
     static constexpr float kAnswerDelay = 1.0f;  // unscaled seconds
     static constexpr float kToastSeconds = 3.5f;  // a long toast
     static constexpr float kVideoSeconds = 15.0f;
@@ -38,6 +44,9 @@ public:
     void Update(float unscaledDelta) override;
     void DrawOverlay() override { overlay_.Draw(); }
 
+    // Tests put one in that starts no browser. Headless runs open nothing.
+    void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+
     // What is shown over the game now.
     const HostOverlay& overlay() const { return overlay_; }
 
@@ -49,6 +58,7 @@ private:
     bool videoAdsReady_ = false;
     bool rewardedLoaded_ = false;
     bool interstitialLoaded_ = false;
+    UrlOpener openUrl_;
 };
 
 }  // namespace eng

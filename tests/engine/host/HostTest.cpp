@@ -193,21 +193,69 @@ TEST(DesktopHost, QuitEndsTheApplication) {
     Application::quitRequested = false;
 }
 
-TEST(DesktopHost, OnlyWebAndStoreAddressesAreOpened) {
+struct Address {
+    const char* asked;
+    const char* opened;  // in the browser; "" when refused
+};
+void PrintTo(const Address& a, std::ostream* os) { *os << a.asked; }
+
+class DesktopAddress : public testing::TestWithParam<Address> {};
+
+// Web addresses open as they are and the phone's store pages on the store's
+// web site; anything else (a file, a command) is refused with a warning.
+TEST_P(DesktopAddress, OpensInTheBrowserOnlyWebAndStorePages) {
     DesktopHost& host = UseDesktop();
-    Application::headless = true;  // never start a browser from a test
-    std::vector<std::string> refused;
-    int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
-        if (level == LogLevel::Warning && m.find("not opening") != std::string_view::npos) refused.emplace_back(m);
+    std::vector<std::string> opened;
+    host.SetUrlOpener([&](const std::string& address, std::string&) {
+        opened.push_back(address);
+        return true;
     });
-    host.OpenUrl("https://example.org");
-    host.OpenUrl("market://details?id=" + host.PackageName());
-    host.OpenUrl("file:///etc/passwd");
-    host.OpenUrl("xdg-open; rm -rf /");
-    host.OpenUrl("");
+    int refusals = 0;
+    int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
+        refusals += level == LogLevel::Warning && m.find("not opening") != std::string_view::npos;
+    });
+    host.OpenUrl(GetParam().asked);
     Log::RemoveSink(sink);
+    const std::string expected = GetParam().opened;
+    EXPECT_EQ(opened, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    EXPECT_EQ(refusals, expected.empty() ? 1 : 0);
+    EXPECT_EQ(host.overlay().toastText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, DesktopAddress,
+    testing::Values(Address{"https://example.org/a?b=c", "https://example.org/a?b=c"},
+                    Address{"http://example.org", "http://example.org"},
+                    Address{"market://details?id=org.baseline.tennis",
+                            "https://play.google.com/store/apps/details?id=org.baseline.tennis"},
+                    Address{"market://search?q=pub:Baseline%20Studio",
+                            "https://play.google.com/store/search?q=pub:Baseline%20Studio"},
+                    Address{"market://dev?id=123", "https://play.google.com/store/apps/dev?id=123"},
+                    Address{"market://launch?id=x", ""}, Address{"file:///etc/passwd", ""},
+                    Address{"xdg-open; rm -rf /", ""}, Address{"https://example.org/a b", ""},
+                    Address{"https://example.org/\nx", ""}, Address{"", ""}));
+
+// With no browser to hand the address to, the player sees it in a toast.
+TEST(DesktopHost, AnAddressNoBrowserTakesShowsInAToast) {
+    DesktopHost& host = UseDesktop();
+    host.SetUrlOpener([](const std::string&, std::string& error) {
+        error = "no xdg-open on the PATH";
+        return false;
+    });
+    host.OpenUrl("market://details?id=com.fine_game");
+    EXPECT_EQ(host.overlay().toastText(),
+              "Open https://play.google.com/store/apps/details?id=com.fine_game in a browser");
+}
+
+// Headless runs (and so the tests that run the game that way) open nothing.
+TEST(DesktopHost, AHeadlessRunOpensNoAddress) {
+    DesktopHost& host = UseDesktop();
+    bool opened = false;
+    host.SetUrlOpener([&](const std::string&, std::string&) { return opened = true; });
+    Application::headless = true;
+    host.OpenUrl("https://example.org");
     Application::headless = false;
-    EXPECT_EQ(refused.size(), 3u);
+    EXPECT_FALSE(opened);
 }
 
 TEST(ScriptedHost, RecordsCallsAndAnswersOnTheNextFrame) {

@@ -4,7 +4,7 @@
 # to each benchmark, e.g. --benchmark_filter=Match.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake --preset release >/dev/null
 cmake --build --preset release
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when missing.
+# Installs the Debian packages that building and playing the game need, when
+# missing; with --tests also those of the tests and benchmarks.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libsqlite3-dev libstb-dev
   fonts-dejavu-core fonts-droid-fallback espeak-ng
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
 )
+if [[ ${1:-} == --tests ]]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+elif [[ $# -gt 0 ]]; then
+  echo "usage: $0 [--tests]" >&2
+  exit 2
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -25,6 +25,10 @@ public:
     void Show();
     void hide();
     bool isShowing() const;
+    // The list's buttons take care of themselves: these change nothing.
+    void SetButtonEnable(bool /*enable*/) {}
+    void enableButtons() {}
+    void disableButtons() {}
 
 private:
     eng::Routine WaitShow();

@@ -35,7 +35,7 @@ void UI_SetBuyCoin_Creator::Show() {
         if (!objectBackground) objectBackground = eng::Resources::Instantiate(kBackgroundPath, &gameObject());
         if (objectBackground) objectBackground->SetActiveRecursively(true);
     }
-    if (UI_buyCoin::instance) UI_buyCoin::instance->Show(UI_buyCoin::UI_ONE_SET_OVER);
+    if (UI_buyCoin::instance) UI_buyCoin::instance->Show(UI_buyCoin::UI_ONE_SET_OVER, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void UI_SetBuyCoin_Creator::hide() {

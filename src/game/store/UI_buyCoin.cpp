@@ -19,6 +19,10 @@
 #include "game/store/CoinBalance.h"
 #include "game/store/UI_BuyCoin_Creator.h"
 #include "game/store/UI_SetBuyCoin_Creator.h"
+#include "game/menus/UI_SelectGround.h"
+#include "game/menus/UI_Select_Player_Creator.h"
+#include "game/menus/UI_Set_Creator.h"
+#include "game/menus/UI_TourInfo.h"
 #include "game/store/UI_Store_Creator.h"
 
 namespace game {
@@ -80,9 +84,15 @@ void UI_buyCoin::addCoins() {
     if (SumCoin) SumCoin->text = GameRule::GetCoinString(GameData::readPlayerSumCoin());
 }
 
-void UI_buyCoin::Show(int currentCall, int storeCaller) {
+void UI_buyCoin::Show(int currentCall, UI_Store_Creator* uiStore1, UI_TourInfo* uiTourInfo1,
+                      UI_Select_Player_Creator* uiSelectPlayer1, UI_SelectGround* uiSelectGround1,
+                      UI_Set_Creator* uiChooseSet1) {
     whichCall = currentCall;
-    storeCall = storeCaller;
+    uiStore = uiStore1;
+    uiTourInfo = uiTourInfo1;
+    uiSelectPlayer = uiSelectPlayer1;
+    uiSelectGround = uiSelectGround1;
+    uiChooseSet = uiChooseSet1;
     gameObject().SetActiveRecursively(true);
     SetButtonEnable(true);
 }
@@ -115,12 +125,11 @@ void UI_buyCoin::Hide() {
     gameObject().SetActiveRecursively(false);
     switch (whichCall) {
         case UI_STORE:
-            UI_Store_Creator::Open(storeCall);
-            [[fallthrough]];
         case UI_QUICKPLAY_SELECT_PLAYER:
         case UI_QUICKPALY_SELECT_SET:
         case UI_TOUR_INFO:
         case UI_WORLD_TOUR_SET_CHOOSE:
+            ReturnToCaller();
             if (UI_BuyCoin_Creator::instance) UI_BuyCoin_Creator::instance->hide();
             break;
         case UI_ONE_SET_OVER:
@@ -129,6 +138,30 @@ void UI_buyCoin::Hide() {
             if (UI_Playing_Controller::instance && GameOver_UI::currentGameOverMode != GameOver_UI::GAME_PAUSE)
                 GameOver_UI::currentGameOverMode = GameOver_UI::SINGLE_GAME_OVER;
             if (UI_SetBuyCoin_Creator::instance) UI_SetBuyCoin_Creator::instance->hide();
+            break;
+        default: break;
+    }
+}
+
+void UI_buyCoin::ReturnToCaller() {
+    switch (whichCall) {
+        case UI_STORE:
+            if (uiStore) uiStore->Show(uiStore->whichCall);
+            break;
+        case UI_QUICKPLAY_SELECT_PLAYER:
+            if (uiSelectPlayer) uiSelectPlayer->Show();
+            break;
+        case UI_QUICKPALY_SELECT_SET:
+            if (uiSelectGround) uiSelectGround->Show();
+            break;
+        case UI_TOUR_INFO:
+            if (uiTourInfo) uiTourInfo->Show();
+            break;
+        case UI_WORLD_TOUR_SET_CHOOSE:
+            if (uiChooseSet) {
+                uiChooseSet->Show();
+                uiChooseSet->enableButtons();
+            }
             break;
         default: break;
     }

@@ -11,6 +11,11 @@ class GuiText;
 namespace game {
 
 class MyButton;
+class UI_Select_Player_Creator;
+class UI_SelectGround;
+class UI_Set_Creator;
+class UI_Store_Creator;
+class UI_TourInfo;
 
 // The coin-pack screen: six packs with their prices and coins, the balance
 // and a back button, built from the legacy screen GUI. A pack button asks
@@ -35,15 +40,23 @@ public:
     MyButton* btBack = nullptr;
     MyButton* btMovie = nullptr;
     eng::GuiText* SumCoin = nullptr;
+    // The screen that gets control back on closing, by whichCall.
+    UI_Store_Creator* uiStore = nullptr;
+    UI_TourInfo* uiTourInfo = nullptr;
+    UI_Select_Player_Creator* uiSelectPlayer = nullptr;
+    UI_SelectGround* uiSelectGround = nullptr;
+    UI_Set_Creator* uiChooseSet = nullptr;
     int whichCall = MONEY_IS_NOT_ENOUGH;
-    int storeCall = 0;  // the store's own caller, for UI_STORE
     bool inputEnable = false;
     static bool coinChange;
 
-    void Show(int currentCall, int storeCaller = 0);
+    void Show(int currentCall, UI_Store_Creator* uiStore1, UI_TourInfo* uiTourInfo1,
+              UI_Select_Player_Creator* uiSelectPlayer1, UI_SelectGround* uiSelectGround1,
+              UI_Set_Creator* uiChooseSet1);
     void Hide();
     void SetButtonEnable(bool enable);
     void addCoins();
+    void UpdateMovieState() {}  // the video button has no state to show
 
     void Awake() override;
     void Start() override;
@@ -53,6 +66,8 @@ public:
 
 private:
     std::array<MyButton*, 8> AllButtons() const;
+    // Shows the screen that opened this one again.
+    void ReturnToCaller();
 };
 
 }  // namespace game

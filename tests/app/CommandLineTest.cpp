@@ -220,17 +220,6 @@ TEST(CommandLine, AnUnwritableDefaultDataLocationStartsOnDefaults) {
     EXPECT_EQ(said, 1u) << r.err;
 }
 
-TEST(CommandLine, TheBackKeyNobodyReadsEndsAHeadlessRun) {
-    Scratch scratch;
-    std::string input = scratch.Write("back.txt", "# leave at once\n0.1 key back\n");
-    // Without the back key this run would take far longer than the timeout.
-    // The match scene leaves the back key to the default (the menus read it).
-    auto r = RunBaseline({"--headless", "--scene", "hardcourt", "--frames", "2000000000", "--input", input,
-                          "--data-dir", scratch.Path("data")},
-                         30);
-    EXPECT_EQ(r.status, 0) << r.err;
-}
-
 TEST(CommandLine, AScriptedTapAndSwipeRunToTheEnd) {
     Scratch scratch;
     std::string input = scratch.Write("play.txt",

@@ -80,10 +80,10 @@ LoopRun RunWindowAndPush(const SDL_Event& event, bool sceneUsesBackKey) {
 
 }  // namespace
 
-TEST(DesktopLoop, EscapeClosesTheWindowWhenTheSceneIgnoresIt) {
+TEST(DesktopLoop, EscapeNeverClosesTheWindowByItself) {
     LoopRun run = RunWindowAndPush(EscapeDown(), false);
     EXPECT_EQ(run.status, 0);
-    EXPECT_LE(run.frames, 6);
+    EXPECT_EQ(run.frames, 120);
 }
 
 // As every ending does, it first sends the scene to the background.

@@ -18,6 +18,7 @@
 #include "game/match/GameControl.h"
 #include "game/match/GameLogic.h"
 #include "game/players/AutoPlayer.h"
+#include "game/services/VeltoSdk.h"
 
 namespace test {
 
@@ -46,6 +47,7 @@ struct AutoplayMatch {
         app::UseDeterministicClock(seed);
         game::GameData::saveFirstServePlayer(opponentServesFirst ? -1 : 1);
         game::RegisterGameContent();
+        game::VeltoSdk::Launch();  // its quit dialog is the way out
         game::AutoPlayer::Start(skill, seed);
         eng::World::Instance().LoadSceneNow("hardcourt");
         for (; m.frames < maxFrames && !eng::Application::quitRequested; ++m.frames) {

@@ -46,8 +46,8 @@ public:
     static bool GetButton(std::string_view name);
     static bool GetButtonUp(std::string_view name);
 
-    // True after a frame in which the back key went down and nothing read it
-    // with GetKeyDown: the app then takes the back key as "leave".
+    // True in the late callbacks of a frame in which the back key went down
+    // and nothing read it with GetKeyDown: a screen-wide default may take it.
     static bool backKeyUnread();
 
     // Feeds, for the coming frame: the window's events, scripted input, the

@@ -20,6 +20,7 @@
 #include "game/menus/UI_QuitGame.h"
 #include "game/services/MoreGames.h"
 #include "game/services/QuitGameNormal.h"
+#include "game/services/RateMoreGame.h"
 #include "game/services/UISdkInterstitial.h"
 #include "game/services/UISdkMoreGame.h"
 #include "game/services/VeltoSdkSettings.h"
@@ -176,6 +177,7 @@ void BuildMoreGames(eng::GameObject& root) {
         more->big_sprite.push_back(eng::Assets<eng::Texture>::Load(PromotionPictures::Banner(i)));
     }
     auto* quit = root.AddComponent<QuitGameNormal>();
+    root.AddComponent<RateMoreGame>();
     quit->quitgameObj = BuildQuitDialog(root, *quit);
     quit->quitgameObj->SetActiveRecursively(false);
     more->popAdObj = BuildPromotion(root, *more);

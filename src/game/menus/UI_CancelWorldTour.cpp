@@ -72,7 +72,7 @@ void UI_CancelWorldTour::Update() {
             eng::Time::SetTimeScale(GlobalDefine::timeScaleSpeed);
             if (uiServe) uiServe->ShowCoin();
         }
-    } else if (eng::Input::GetKeyDown(eng::KeyCode::Escape) && fromServe) {
+    } else if (fromServe && eng::Input::GetKeyDown(eng::KeyCode::Escape)) {
         Hide();
         if (uiServe) uiServe->ShowCoin();
     }

@@ -15,7 +15,6 @@
 #include "game/menus/UI_Setting.h"
 #include "game/menus/UI_WorldTour.h"
 #include "game/services/MoreGames.h"
-#include "game/services/RateMoreGame.h"
 
 namespace game {
 
@@ -97,7 +96,6 @@ void UI_MainMenu::ShowNextUI(int next) {
 UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
     eng::GameObject* screen = MenuLook::Group(parent, "MainMenu");
     auto* menu = screen->AddComponent<UI_MainMenu>();
-    screen->AddComponent<RateMoreGame>();  // the back key on the main menu asks whether to quit
     MenuBallStage::Build(screen);  // behind the title and the buttons
     MenuLook::Label(screen, "Title", "Baseline", {0.f, 165.f}, {600.f, 90.f}, 64.f);
     MenuLook::Panel(screen, "Panel", {0.f, -30.f}, {420.f, 290.f});

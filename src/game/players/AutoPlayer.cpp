@@ -118,10 +118,13 @@ bool AutoPlayer::PressScreens(double now) {
     struct Press {
         std::string_view panel, button;
     };
-    static constexpr Press kGoOn[] = {{"SingleGameOver", "Continue"},
-                                      {"GameFinish", "NextRound"},
-                                      {"GameFinish", "MatchResults"},
-                                      {"AllGameOver", "BackToWorldTour"}};
+    // The quit dialog is met only when the autoplayer asked to leave.
+    static constexpr Press kGoOn[] = {{"QuitGameCanvas", "Quit"},        {"SingleGameOver", "Continue"},
+                                      {"GameFinish", "NextRound"},       {"GameFinish", "MatchResults"},
+                                      {"AllGameOver", "BackToWorldTour"}, {"ServeReady", "Toss"},
+                                      {"TourInfo", "Play"},              {"ChooseSet", "Next"},
+                                      {"ChoosePlayer(Clone)", "Next"},
+                                      {"MainMenu", "WorldTour"}};
     for (const Press& p : kGoOn) {
         const std::optional<glm::vec2> at = screens_.CentreOf(p.panel, p.button);
         if (!at) continue;
@@ -171,14 +174,17 @@ void AutoPlayer::Decide(double now) {
     screenSince_ = -1.0;
     const glm::vec2 c = Centre();
 
-    // A quick match is over: leave, as a person would, with the back key (a
-    // World Tour match goes on through its screens).
+    // A quick match is over: leave, as a person would, with the back key and
+    // the quit dialog's Quit (a World Tour match goes on through its screens).
     const bool frozen = eng::Time::timeScale() == 0.f && GameState::currentGameState == GameState::GAME_NULL;
     const bool tour = GameRule::currentGameMode == GameRule::WT_1000 || GameRule::currentGameMode == GameRule::GRAND_SLIM;
     if (frozen && !tour && MatchHooks::Get().gameOverMode &&
         MatchHooks::Get().gameOverMode() == GameOverMode::GAME_OVER) {
         if (matchOverSince_ < 0.0) matchOverSince_ = now;
-        if (now - matchOverSince_ > 0.5) eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+        if (now - matchOverSince_ > 0.5 && now - lastScreenAction_ > 1.0) {
+            eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+            lastScreenAction_ = now;
+        }
         return;
     }
     matchOverSince_ = -1.0;

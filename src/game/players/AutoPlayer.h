@@ -13,8 +13,9 @@ namespace game {
 // would: taps and swipes fed to the input layer, with a duration, released
 // early or late by its skill, flat, topspin or slice as a person mixes them.
 // It presses the buttons a player must press to go on (between games and
-// sets, the training course's steps, the World Tour's screens after a match);
-// when a quick match is over it leaves with the back key.
+// sets, the training course's steps, the World Tour from the main menu
+// through the draw, the toss before a match and the screens after it); when a
+// quick match is over it leaves with the back key and the quit dialog's Quit.
 class AutoPlayer : public eng::EngineSystem {
 public:
     // skill 0 (clumsy) to 1 (sharp); seed drives its own hand, not the game's draws.

@@ -10,6 +10,7 @@
 #include "game/presentation/CameraIntroClip.h"
 #include "game/presentation/GameOverLayout.h"
 #include "game/presentation/GameOver_UI.h"
+#include "game/presentation/MatchBackKey.h"
 #include "game/presentation/MainCamera.h"
 #include "game/presentation/PlayingHudLayout.h"
 #include "game/presentation/Playing_UI.h"
@@ -100,6 +101,7 @@ void PresentationContent::BuildMatchScreens() {
 
     eng::GameObject* screens = eng::GameObject::Create("UI_Playing_Controller");
     auto* controller = screens->AddComponent<UI_Playing_Controller>();
+    screens->AddComponent<MatchBackKey>();
     // The HUD wakes only when its creator first shows it, so a training
     // match never has one.
     eng::GameObject* hudHolder = eng::GameObject::Create("UI_Playing_Creator", screens);

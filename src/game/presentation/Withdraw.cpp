@@ -1,5 +1,6 @@
 #include "game/presentation/Withdraw.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,7 @@ void Activate(eng::GameObject* o, bool on) {
 void Withdraw::Show(int currentWithdrawCall) {
     withdraw_call = currentWithdrawCall;
     gameObject().SetActiveRecursively(true);
+    eng::EventLog::Emit("dialog").Str("name", "retire").Bool("shown", true).Int("call", currentWithdrawCall);
     if (InTournament()) {
         Activate(objectText3, false);
     } else if (GameRule::currentGameMode == GameRule::QUICK_PLAYER) {
@@ -92,7 +94,10 @@ void Withdraw::Back() {
     }
 }
 
-void Withdraw::Hide() { gameObject().SetActiveRecursively(false); }
+void Withdraw::Hide() {
+    if (gameObject().activeSelf()) eng::EventLog::Emit("dialog").Str("name", "retire").Bool("shown", false);
+    gameObject().SetActiveRecursively(false);
+}
 
 void Withdraw::ResetStatics() { withdraw_call = GAME_PAUSE; }
 

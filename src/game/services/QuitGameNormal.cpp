@@ -1,9 +1,11 @@
 #include "game/services/QuitGameNormal.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "game/services/VeltoSdk.h"
 
 namespace game {
@@ -34,18 +36,29 @@ void QuitGameNormal::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void QuitGameNormal::ShowUI() {
-    if (_instance && _instance->quitgameObj) _instance->quitgameObj->SetActiveRecursively(true);
+void QuitGameNormal::Update() {
+    if (isShowing() && eng::Input::GetKeyDown(eng::KeyCode::Escape)) UnShowUI();
 }
 
-void QuitGameNormal::UnShowUI() {
-    if (quitgameObj) quitgameObj->SetActiveRecursively(false);
+void QuitGameNormal::ShowUI() {
+    if (_instance) _instance->SetShown(true);
+}
+
+void QuitGameNormal::UnShowUI() { SetShown(false); }
+
+void QuitGameNormal::SetShown(bool shown) {
+    if (!quitgameObj) return;
+    if (quitgameObj->activeSelf() != shown) eng::EventLog::Emit("dialog").Str("name", "quit").Bool("shown", shown);
+    quitgameObj->SetActiveRecursively(shown);
 }
 
 bool QuitGameNormal::isShowing() const { return quitgameObj && quitgameObj->activeInHierarchy(); }
 
 void QuitGameNormal::RateApp() { VeltoSdk::RateApp(); }
 void QuitGameNormal::MoreGame() { VeltoSdk::OpenMoreGame(); }
-void QuitGameNormal::QuitGame() { eng::Host::Current().Quit(); }
+void QuitGameNormal::QuitGame() {
+    UnShowUI();
+    eng::Host::Current().Quit();
+}
 
 }  // namespace game

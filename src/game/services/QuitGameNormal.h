@@ -10,7 +10,7 @@ class GameObject;
 namespace game {
 
 // The quit dialog the back key opens: rate this app, the maker's other
-// games, quit or stay. One lives for the whole process.
+// games, quit or stay; the back key again stays. One lives for the whole process.
 class QuitGameNormal : public eng::Component {
 public:
     eng::GameObject* quitgameObj = nullptr;  // the dialog's panel
@@ -26,10 +26,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     static void ResetStatics();
 
 private:
+    void SetShown(bool shown);
     static QuitGameNormal* _instance;
 };
 

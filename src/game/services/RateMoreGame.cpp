@@ -6,8 +6,8 @@
 
 namespace game {
 
-void RateMoreGame::Update() {
-    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) OnQuit();
+void RateMoreGame::LateUpdate() {
+    if (eng::Input::backKeyUnread()) OnQuit();
 }
 
 void RateMoreGame::RateUs() { MoreGames::RateCurApp(); }

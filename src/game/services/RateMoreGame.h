@@ -3,11 +3,12 @@
 
 namespace game {
 
-// Put on a menu screen: while it is shown, the back key opens the quit
-// dialog; its buttons rate this app and open the maker's page.
+// Lives with the bridge's pages through every scene: a back key that no
+// screen read this frame opens the quit dialog, so it never closes the game
+// unasked. Its buttons rate this app and open the maker's page.
 class RateMoreGame : public eng::Component {
 public:
-    void Update() override;
+    void LateUpdate() override;
     void RateUs();
     void OpenMoreGame();
     void OnQuit();

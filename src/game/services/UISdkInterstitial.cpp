@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/services/MoreGames.h"
@@ -65,6 +66,10 @@ void UISdkInterstitial::MarkDot(int current) {
 }
 
 void UISdkInterstitial::Update() {
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) {
+        QuitGame_BtnNo();  // the back key closes the page, not the game
+        return;
+    }
     time += eng::Time::deltaTime();
     const float step = eng::Time::unscaledDeltaTime() * bounceFri;
     if (time > kShowSeconds && distance > 0.f) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/services/MoreGames.h"
@@ -48,6 +49,10 @@ void UISdkMoreGame::ClickIconURL(const eng::GameObject& entry) {
     if (idx < 0 || !more) return;
     more->DownloadForFree();
     more->ClickUrl(idx);
+}
+
+void UISdkMoreGame::Update() {
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) OnBtnCloseClick();
 }
 
 void UISdkMoreGame::OnBtnCloseClick() {

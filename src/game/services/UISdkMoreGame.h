@@ -24,6 +24,7 @@ public:
     void OnBtnCloseClick();
 
     void Start() override;
+    void Update() override;  // the back key closes the page
 };
 
 }  // namespace game

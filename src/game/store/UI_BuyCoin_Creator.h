@@ -4,7 +4,7 @@
 namespace game {
 
 // The coin-shortage dialog: yes plays a rewarded video worth 15000 coins,
-// no closes. Part of the menu scene; shown and hidden only.
+// no (or the back key) closes. Part of the menu scene; shown and hidden only.
 class UI_BuyCoin_Creator : public MonoInstance<UI_BuyCoin_Creator> {
 public:
     static constexpr const char* kPath = "UI/BuyCoinDialog";
@@ -15,6 +15,7 @@ public:
     bool isShowing() const;
     void OnClickYes();
     void OnClickNo() { hide(); }
+    void Update() override;
     // The reward of a watched video.
     static void OnVideoWatched();
 };

@@ -7,7 +7,7 @@
 
 #include "MenuSession.h"
 #include "RunBaseline.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 #include "e2e/MatchEventRecorder.h"
 
 using namespace test;

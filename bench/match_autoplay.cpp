@@ -2,7 +2,7 @@
 // process and after the scene is built: how many times faster than game time
 // the frames run, the game logic's time per frame during a rally (median and
 // worst over whole matches), and the heap allocations per rally frame (the
-// goal is none).
+// goal is none), for a returning player and for a new player's first match.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,9 +10,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "HeadlessMatch.h"
+#include "engine/core/EventLog.h"
 
 namespace {
 std::atomic<int64_t> g_allocations{0};
@@ -64,21 +67,29 @@ void BM_HeadlessMatchFrames(benchmark::State& state) {
 BENCHMARK(BM_HeadlessMatchFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every frame of whole matches while the ball is in play: its logic time and
-// its allocations. A match played first makes every sound a match plays (a
-// headless run makes each at its first play; a run with sound makes them all
-// before the first frame) and saves what a point saves, so the frames
-// measured are those of a returning player's game whose sounds are ready.
-// Each match still starts from reset statics, as a new process does.
-void BM_RallyFrames(benchmark::State& state) {
+// its allocations. Each match starts from reset statics, as a new process does.
+//   Warm: a match played first makes every sound a match plays (a headless
+//   run makes each at its first play; a run with sound makes them all before
+//   the first frame) and saves what a point saves, so the frames measured are
+//   those of a returning player's game whose sounds are ready.
+//   First: every match is the first of a new player, as a player meets it.
+//   FirstWithEvents: the same, writing the events file.
+enum class Rallies { Warm, First, FirstWithEvents };
+
+void RallyFrames(benchmark::State& state, Rallies kind) {
     std::vector<double> micros;
     micros.reserve(size_t(kMatches) * kFrameLimit);
     int64_t allocations = 0, allocatingFrames = 0;
-    bench::StartMatch(kMatches + 1);
-    for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) eng::World::Instance().RunFrame(bench::kFrame);
+    const std::string events = bench::SavedDataDir() + "_events.jsonl";
+    if (kind == Rallies::Warm) {
+        bench::StartMatch(kMatches + 1);
+        for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) eng::World::Instance().RunFrame(bench::kFrame);
+    }
     for (auto _ : state) {
         for (uint32_t seed = 1; seed <= kMatches; ++seed) {
             state.PauseTiming();
-            bench::StartMatch(seed, false);
+            bench::StartMatch(seed, kind != Rallies::Warm);
+            if (kind == Rallies::FirstWithEvents) eng::EventLog::Open(events);
             state.ResumeTiming();
             for (int i = 0; i < kFrameLimit && !bench::MatchOver(); ++i) {
                 const bool rally = bench::InRally();
@@ -92,8 +103,10 @@ void BM_RallyFrames(benchmark::State& state) {
                 allocations += made;
                 allocatingFrames += made > 0;
             }
+            eng::EventLog::Close();
         }
     }
+    std::filesystem::remove(events);
     const double frames = double(micros.size());
     state.counters["rally_frames"] = frames;
     state.counters["logic_us_median"] = Median(micros);
@@ -101,7 +114,13 @@ void BM_RallyFrames(benchmark::State& state) {
     state.counters["allocations_per_frame"] = frames ? double(allocations) / frames : 0;
     state.counters["allocating_frame_share"] = frames ? double(allocatingFrames) / frames : 0;
 }
+
+void BM_RallyFrames(benchmark::State& state) { RallyFrames(state, Rallies::Warm); }
 BENCHMARK(BM_RallyFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_FirstMatchRallyFrames(benchmark::State& state) { RallyFrames(state, Rallies::First); }
+BENCHMARK(BM_FirstMatchRallyFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_FirstMatchRallyFramesWithEvents(benchmark::State& state) { RallyFrames(state, Rallies::FirstWithEvents); }
+BENCHMARK(BM_FirstMatchRallyFramesWithEvents)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

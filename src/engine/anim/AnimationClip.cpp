@@ -10,8 +10,9 @@ namespace {
 // The keys either side of `time` and the blend between them.
 template <class Key>
 void Bracket(const std::vector<Key>& keys, float time, size_t& a, size_t& b, float& t) {
-    b = 0;
-    while (b < keys.size() && keys[b].time < time) ++b;
+    b = static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), time,
+                                             [](const Key& k, float at) { return k.time < at; }) -
+                            keys.begin());
     if (b == 0) {
         a = b = 0;
         t = 0.f;

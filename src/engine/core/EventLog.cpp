@@ -9,6 +9,8 @@ namespace eng {
 namespace {
 FILE* g_file = nullptr;
 bool g_writeFailed = false;
+std::string g_lineBuffer;
+bool g_lineBufferInUse = false;
 EventLog::Listener& ListenerRef() {
     static EventLog::Listener listener;
     return listener;
@@ -52,26 +54,30 @@ void EventLog::AppendEscaped(std::string& out, std::string_view text) {
 
 EventLog::Line::Line(std::string_view type) : active_(EventLog::enabled()) {
     if (!active_) return;
+    if (!g_lineBufferInUse) {
+        g_lineBufferInUse = shared_ = true;
+        text_ = &g_lineBuffer;
+    }
     char buf[96];
     std::snprintf(buf, sizeof buf, "{\"t\":%.4f,\"frame\":%lld,\"type\":\"", Time::time(),
                   static_cast<long long>(Time::frameCount()));
-    text_ = buf;
-    AppendEscaped(text_, type);
-    text_ += '"';
+    *text_ = buf;
+    AppendEscaped(*text_, type);
+    *text_ += '"';
 }
 
 void EventLog::Line::Key(std::string_view key) {
-    text_ += ",\"";
-    AppendEscaped(text_, key);
-    text_ += "\":";
+    *text_ += ",\"";
+    AppendEscaped(*text_, key);
+    *text_ += "\":";
 }
 
 EventLog::Line& EventLog::Line::Str(std::string_view key, std::string_view value) {
     if (!active_) return *this;
     Key(key);
-    text_ += '"';
-    AppendEscaped(text_, value);
-    text_ += '"';
+    *text_ += '"';
+    AppendEscaped(*text_, value);
+    *text_ += '"';
     return *this;
 }
 
@@ -79,26 +85,28 @@ EventLog::Line& EventLog::Line::Num(std::string_view key, double value) {
     if (!active_) return *this;
     Key(key);
     if (!std::isfinite(value)) {
-        text_ += "null";
+        *text_ += "null";
         return *this;
     }
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.4f", value);
-    text_ += buf;
+    *text_ += buf;
     return *this;
 }
 
 EventLog::Line& EventLog::Line::Int(std::string_view key, int64_t value) {
     if (!active_) return *this;
     Key(key);
-    text_ += std::to_string(value);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
+    *text_ += buf;
     return *this;
 }
 
 EventLog::Line& EventLog::Line::Bool(std::string_view key, bool value) {
     if (!active_) return *this;
     Key(key);
-    text_ += value ? "true" : "false";
+    *text_ += value ? "true" : "false";
     return *this;
 }
 
@@ -107,20 +115,21 @@ EventLog::Line& EventLog::Line::Vec3(std::string_view key, float x, float y, flo
     Key(key);
     char buf[96];
     std::snprintf(buf, sizeof buf, "[%.4f,%.4f,%.4f]", x, y, z);
-    text_ += buf;
+    *text_ += buf;
     return *this;
 }
 
 EventLog::Line::~Line() {
     if (!active_) return;
-    text_ += '}';
+    *text_ += '}';
     if (g_file && !g_writeFailed) {
         // A lost line would make the file lie about the run: the first failure is kept.
         const bool written =
-            std::fputs(text_.c_str(), g_file) >= 0 && std::fputc('\n', g_file) != EOF && std::fflush(g_file) == 0;
+            std::fputs(text_->c_str(), g_file) >= 0 && std::fputc('\n', g_file) != EOF && std::fflush(g_file) == 0;
         if (!written) g_writeFailed = true;
     }
-    if (ListenerRef()) ListenerRef()(text_);
+    if (ListenerRef()) ListenerRef()(*text_);
+    if (shared_) g_lineBufferInUse = false;
 }
 
 }  // namespace eng

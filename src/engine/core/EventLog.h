@@ -10,7 +10,8 @@ namespace eng {
 // time), "frame" and "type", then the fields its writer adds:
 //   EventLog::Emit("point").Str("loser", "PLAYER").Int("games", 3);
 // The line is written when the builder goes out of scope. Without a file or a
-// listener nothing is built.
+// listener nothing is built; with one, lines are built in one buffer kept
+// from line to line, so writing them allocates nothing once it has grown.
 class EventLog {
 public:
     class Line {
@@ -28,7 +29,9 @@ public:
     private:
         void Key(std::string_view key);
         bool active_;
-        std::string text_;
+        bool shared_ = false;  // built in the kept buffer (a line made while another is built has its own)
+        std::string own_;
+        std::string* text_ = &own_;
     };
 
     static bool Open(const std::string& path);  // false when the file cannot be written

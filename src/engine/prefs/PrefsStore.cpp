@@ -7,14 +7,21 @@
 #include "engine/prefs/PrefsWriter.h"
 
 namespace eng {
+namespace {
+// The new keys a session may write without allocating, and their length.
+constexpr size_t kSpareKeys = 256;
+constexpr size_t kSpareKeyLength = 64;
+}  // namespace
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     PrefsDatabase::Contents contents;
     std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(path, contents);
     if (!database) return nullptr;
     std::unique_ptr<PrefsStore> store(new PrefsStore());
-    store->entries_.reserve(contents.size());
+    store->entries_.reserve(contents.size() + kSpareKeys);
+    store->dirty_.reserve(contents.size() + kSpareKeys);
     for (auto& [key, value] : contents) store->entries_[std::move(key)].value = std::move(value);
+    store->KeepSpares();
     store->writer_ = std::make_unique<PrefsWriter>(std::move(database));
     return store;
 }
@@ -57,7 +64,7 @@ void PrefsStore::Put(std::string_view key, std::optional<PrefsValue> value) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (!value) return;
-        it = entries_.emplace(std::string(key), Entry{}).first;
+        it = Insert(key);
     } else if (it->second.value == value) {
         return;
     }
@@ -65,6 +72,27 @@ void PrefsStore::Put(std::string_view key, std::optional<PrefsValue> value) {
     if (!it->second.dirty) {
         it->second.dirty = true;
         dirty_.push_back(&*it);  // map nodes keep their address across rehashing
+    }
+}
+
+PrefsStore::Map::iterator PrefsStore::Insert(std::string_view key) {
+    if (spares_.empty()) return entries_.emplace(std::string(key), Entry{}).first;
+    Map::node_type node = std::move(spares_.back());
+    spares_.pop_back();
+    node.key().assign(key);
+    node.mapped() = Entry{};
+    return entries_.insert(std::move(node)).position;
+}
+
+void PrefsStore::KeepSpares() {
+    // Made as entries and taken out again at once, so each is a whole map
+    // node with room for a long key. No saved key starts with a zero byte.
+    spares_.reserve(kSpareKeys);
+    for (size_t i = 0; i < kSpareKeys; ++i) {
+        std::string placeholder(kSpareKeyLength, '\0');
+        placeholder += std::to_string(i);
+        auto [it, made] = entries_.emplace(std::move(placeholder), Entry{});
+        if (made) spares_.push_back(entries_.extract(it));
     }
 }
 

@@ -14,7 +14,9 @@ class PrefsWriter;
 
 // A key-value store kept whole in memory. Gets and sets touch memory only;
 // Flush hands the keys changed since the last flush to the file, written in
-// one transaction off the frame thread. A value stored with another type
+// one transaction off the frame thread. Room for a few hundred new keys is
+// made at open, so the first write of a key during play allocates nothing
+// (but for a key or a text longer than the room kept). A value stored with another type
 // than the one asked for reads as the caller's default.
 class PrefsStore {
 public:
@@ -57,10 +59,14 @@ private:
     PrefsStore() = default;
     const PrefsValue* Find(std::string_view key) const;
     void Put(std::string_view key, std::optional<PrefsValue> value);
+    // A new entry for `key`, made from a spare one while any is left.
+    Map::iterator Insert(std::string_view key);
+    void KeepSpares();
     void LogWriterErrors();
 
     Map entries_;
     std::vector<Map::value_type*> dirty_;
+    std::vector<Map::node_type> spares_;
     std::unique_ptr<PrefsWriter> writer_;
 };
 

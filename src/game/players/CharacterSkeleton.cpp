@@ -52,10 +52,18 @@ eng::Skeleton CharacterSkeleton::Build() const {
     return skeleton;
 }
 
-std::string CharacterSkeleton::PathOf(int joint) {
-    std::string path(kNames[joint]);
-    for (int j = kParents[joint]; j >= 0; j = kParents[j]) path = std::string(kNames[j]) + "/" + path;
-    return path;
+const std::string& CharacterSkeleton::PathOf(int joint) {
+    // Made once: strokes and serves look joints up by path during play.
+    static const std::array<std::string, kJointCount> kPaths = [] {
+        std::array<std::string, kJointCount> paths;
+        for (int joint = 0; joint < kJointCount; ++joint) {
+            std::string path(kNames[joint]);
+            for (int j = kParents[joint]; j >= 0; j = kParents[j]) path = std::string(kNames[j]) + "/" + path;
+            paths[joint] = path;
+        }
+        return paths;
+    }();
+    return kPaths[joint];
 }
 
 }  // namespace game

@@ -63,7 +63,7 @@ public:
     // The engine skeleton, for building the joint objects.
     eng::Skeleton Build() const;
     // A joint's path below the figure's root object, "Bip001/Bip001 Pelvis/...".
-    static std::string PathOf(int joint);
+    static const std::string& PathOf(int joint);
 
 private:
     static constexpr std::array<int, kJointCount> kParents = {

@@ -16,7 +16,8 @@ eng::Transform* JointOf(const eng::GameObject& root, int joint) {
 }  // namespace
 
 eng::GameObject* FigureJoints::InHandBall(const eng::GameObject& root) {
-    return root.FindChild(CS::PathOf(CS::BallInHand) + "/" + std::string(kInHandBallName));
+    static const std::string kPath = CS::PathOf(CS::BallInHand) + "/" + std::string(kInHandBallName);
+    return root.FindChild(kPath);
 }
 eng::Transform* FigureJoints::RightHand(const eng::GameObject& root) { return JointOf(root, CS::RHand); }
 eng::Transform* FigureJoints::RacketHead(const eng::GameObject& root) { return JointOf(root, CS::RacketHead); }

@@ -64,6 +64,31 @@ TEST_F(PrefsStoreTest, ValuesSurviveAFlushAndReopen) {
     EXPECT_EQ(store->GetString("quote'; DROP TABLE kv; --", ""), "x");
 }
 
+// More new keys than the store keeps room for, short and long: each reads
+// back as written, and the file holds those keys and no others.
+TEST_F(PrefsStoreTest, ManyNewKeysAreKeptExactly) {
+    auto store = PrefsStore::Open(file);
+    store->SetInt("kept", 1);
+    store->Flush();
+    auto key = [](int i) { return "key" + std::string(static_cast<size_t>(i % 90), 'k') + std::to_string(i); };
+    for (int i = 0; i < 400; ++i) store->SetInt(key(i), i);
+    for (int i = 0; i < 400; i += 7) store->SetInt(key(i), -i);  // written again
+    store->Flush();
+    store = Reopen(store);
+    EXPECT_EQ(store->GetInt("kept", 0), 1);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(store->GetInt(key(i), 9999), i % 7 == 0 ? -i : i) << key(i);
+    store.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*), min(length(key)) FROM kv", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 401);
+    EXPECT_EQ(sqlite3_column_int(count, 1), 4);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
+
 TEST_F(PrefsStoreTest, OnlyFlushedValuesReachTheFile) {
     auto store = PrefsStore::Open(file);
     store->SetInt("a", 1);

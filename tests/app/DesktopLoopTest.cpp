@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <vector>
 
 #include "app/AppLifecycle.h"
 #include "app/DesktopLoop.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -162,5 +167,57 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Lifecycle(SDL_APP_WILLENTERBACKGROUND), Lifecycle(SDL_APP_DIDENTERBACKGROUND)},
                                 {Lifecycle(SDL_APP_WILLENTERFOREGROUND), Lifecycle(SDL_APP_DIDENTERFOREGROUND)}}),
     [](const testing::TestParamInfo<AwayAndBack>& info) { return std::string(info.param.name); });
+
+// Music on SDL's audio device (the dummy driver plays on real time) stops
+// while the window is away and goes on from the same place when it is back.
+TEST(DesktopLoop, MusicIsSilentInTheBackgroundAndPicksUpWhereItStopped) {
+    eng::AudioSource* music = nullptr;
+    eng::World::Instance().RegisterScene("music_test", [&music] {
+        music = eng::GameObject::Create("music")->AddComponent<eng::AudioSource>();
+        auto samples = eng::Synth::Silence(30.f);
+        eng::Synth::AddTone(samples, 0.f, 30.f, 440.f, 440.f, 0.5f, eng::Synth::Wave::Sine, {});
+        music->SetClip(std::make_shared<eng::AudioClip>("music", std::move(samples)));
+        music->SetLoop(true);
+        music->Play();
+    });
+    app::AppOptions options;
+    options.scene = "music_test";
+    options.width = 320;
+    options.height = 240;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    float away = -1.f, stillAway = -1.f, back = -1.f, last = -1.f;
+    Clock::time_point wentAway;
+    bool sentBack = false;
+    int status = app::RunDesktop(options, [&] {
+        if (!eng::AudioMixer::Instance().hasDevice()) return true;
+        const bool background = app::AppLifecycle::inBackground();
+        if (away < 0.f && music && music->time() > 0.1f) {
+            SDL_Event hide = Lifecycle(SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN);
+            SDL_PushEvent(&hide);
+            away = 0.f;
+        } else if (background && away == 0.f) {
+            away = music->time();
+            wentAway = Clock::now();
+        } else if (background && !sentBack && since(wentAway) > 0.3) {
+            stillAway = music->time();
+            SDL_Event show = Lifecycle(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN);
+            SDL_PushEvent(&show);
+            sentBack = true;
+        } else if (!background && sentBack && back < 0.f) {
+            back = music->time();
+        }
+        if (music) last = music->time();
+        return (back >= 0.f && last > back + 0.05f) || since(start) > 10.0;
+    });
+    if (!eng::AudioMixer::Instance().hasDevice()) GTEST_SKIP() << "no audio driver here";
+    EXPECT_EQ(status, 0);
+    ASSERT_GT(away, 0.f);
+    EXPECT_EQ(stillAway, away) << "the music played on in the background";
+    EXPECT_GE(back, away);
+    EXPECT_LT(back, away + 0.1f) << "the music did not pick up where it stopped";
+    EXPECT_GT(last, back + 0.05f) << "the music did not go on after the return";
+}
 
 }  // namespace

@@ -124,6 +124,10 @@ void AudioMixer::Callback(void* self, uint8_t* stream, int bytes) {
     static_cast<AudioMixer*>(self)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
 }
 
+void AudioMixer::OnApplicationPause(bool paused) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioMixer::OnFrameEnd() {
     if (device_ != 0) return;
     pendingSamples_ += static_cast<double>(Time::unscaledDeltaTime()) * AudioClip::kSampleRate;

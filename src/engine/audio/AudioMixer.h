@@ -26,6 +26,8 @@ struct AudioVoice {
 // reaches full scale and clips. Headless runs and machines without an audio
 // device have no callback; the voices then move on by the frame's unscaled
 // time, so the game hears the same "is playing" and positions either way.
+// In the background the device is paused: nothing is heard and every voice
+// picks up where it stopped on return.
 class AudioMixer : public EngineSystem {
 public:
     static constexpr float kCeiling = 0.891f;         // -1 dBFS
@@ -49,6 +51,7 @@ public:
     void Mix(float* out, int frames);
 
     void OnFrameEnd() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     AudioMixer() = default;

@@ -261,6 +261,7 @@ void World::SetApplicationPaused(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i)
         if (!components_[i]->destroyed_ && components_[i]->awoken_) components_[i]->OnApplicationPause(paused);
+    for (EngineSystem* s : systems_) s->OnApplicationPause(paused);
 }
 
 void World::AddSystem(EngineSystem* system) {

@@ -24,6 +24,8 @@ public:
     virtual void OnFrameEnd() {}
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
     virtual void OnSceneUnloaded() {}
+    // The application goes to the background (true) or comes back, after the components hear it.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 // Owns every object and drives the frame:

@@ -1,6 +1,7 @@
-// The menus' dialogs drawn offscreen over the screens that open them: each
-// panel hides what lies behind it, so its text reads the same over any
-// screen, and the dim around it darkens everything else.
+// The menus' dialogs and the promotion page drawn offscreen over the screens
+// that open them: each dialog's panel hides what lies behind it, so its text
+// reads the same over any screen, the dim around it darkens everything else,
+// and the page's sliding pictures stay inside their window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include "engine/ui/UiGraphic.h"
 #include "game/menus/MenuTapDriver.h"
 #include "game/services/HostScript.h"
+#include "game/services/MoreGames.h"
+#include "game/services/UISdkInterstitial.h"
 #include "game/services/VeltoSdk.h"
 #include "support/FramePicture.h"
 #include "support/OffscreenSuite.h"
@@ -20,15 +23,8 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 480;
 
-struct DialogCase {
-    const char* name;
-    std::function<void()> open;  // from the main menu
-    const char* dialog;          // the object holding the panel and its widgets
-};
-
-std::ostream& operator<<(std::ostream& out, const DialogCase& c) { return out << c.name; }
-
-class DialogPicture : public test::OffscreenSuite<kWidth, kHeight>, public testing::WithParamInterface<DialogCase> {
+// The menu scene with the host bridge, drawn offscreen and read back.
+class MenuOverlayPicture : public test::OffscreenSuite<kWidth, kHeight> {
 protected:
     void SetUp() override {
         OffscreenSuite::SetUp();
@@ -48,6 +44,18 @@ protected:
     }
     std::vector<uint8_t> pixels;
 };
+
+using PromotionPicture = MenuOverlayPicture;
+
+struct DialogCase {
+    const char* name;
+    std::function<void()> open;  // from the main menu
+    const char* dialog;          // the object holding the panel and its widgets
+};
+
+std::ostream& operator<<(std::ostream& out, const DialogCase& c) { return out << c.name; }
+
+class DialogPicture : public MenuOverlayPicture, public testing::WithParamInterface<DialogCase> {};
 
 TEST_P(DialogPicture, HidesTheScreenBehindIt) {
     GetParam().open();
@@ -119,6 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "UI_Store_Creator/UI_Store/ForBuyGoodWindow"}),
     [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+// The promotion page's pictures slide under a window that clips them: mid-slide
+// the panel beside the window shows its own colour only.
+TEST_F(PromotionPicture, TheSlidingPicturesStayInsideTheirWindow) {
+    MoreGames* more = MoreGames::Instance();
+    ASSERT_NE(more, nullptr);
+    more->ShowLocalAd();
+    auto* page = more->popAdObj->GetComponent<UISdkInterstitial>();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 600 && !(page->distance > 100.f && page->distance < UISdkInterstitial::kStart - 100.f); ++i)
+        test::RunFrames(1);
+    ASSERT_LT(page->distance, UISdkInterstitial::kStart) << "the strip is sliding";
+    int w = 0, h = 0;
+    ASSERT_TRUE(test::ReadFrame(pixels, w, h, "promotion_sliding.png"));
+    const auto rectOf = [&](const char* part) {
+        return more->popAdObj->FindChild(part)->GetComponent<eng::UiGraphic>()->ScreenRect();
+    };
+    const eng::Rect panel = rectOf("Panel"), window = rectOf("Picture");
+    const glm::ivec3 face = At(static_cast<int>(panel.x) + 14, static_cast<int>(window.y) + 4);
+    int beside = 0, showing = 0;
+    // Left and right of the window, along its lower half (the close button is higher).
+    for (int y = static_cast<int>(window.y) + 2; y < static_cast<int>(window.y + window.height * 0.5f); ++y)
+        for (int x = static_cast<int>(panel.x) + 14; x < static_cast<int>(panel.xMax()) - 14; ++x) {
+            if (x >= window.x - 2 && x < window.xMax() + 2) continue;
+            ++beside;
+            showing += Near(At(x, y), face, 2) ? 0 : 1;
+        }
+    EXPECT_GT(beside, 3000);
+    EXPECT_EQ(showing, 0) << "picture pixels outside the window";
+}
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/GuiElement.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiSelectable.h"
 
 namespace eng {
@@ -29,30 +32,50 @@ void UiSystem::ResetStatics() {
     UiSystem& s = Instance();
     s.pressed_ = nullptr;
     s.graphics_.clear();
+    s.clips_.clear();
 }
 
 namespace {
-void Collect(GameObject& object, std::vector<UiGraphic*>& out) {
-    if (!object.activeSelf()) return;
-    for (auto& c : object.components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->enabled()) out.push_back(g);
-    for (GameObject* child : object.children()) Collect(*child, out);
+
+constexpr Rect kUnclipped{-1e9f, -1e9f, 2e9f, 2e9f};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.f, std::min(a.xMax(), b.xMax()) - x), std::max(0.f, std::min(a.yMax(), b.yMax()) - y)};
 }
+
+bool Same(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+void Collect(GameObject& object, Rect clip, std::vector<UiGraphic*>& out, std::vector<Rect>& clips) {
+    if (!object.activeSelf()) return;
+    for (auto& c : object.components()) {
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->enabled()) {
+            out.push_back(g);
+            clips.push_back(clip);
+        } else if (auto* mask = dynamic_cast<UiRectMask*>(c.get()); mask && mask->enabled()) {
+            clip = Intersect(clip, mask->ScreenRect());  // the object's own graphics are drawn whole
+        }
+    }
+    for (GameObject* child : object.children()) Collect(*child, clip, out, clips);
+}
+
 }  // namespace
 
 void UiSystem::CollectGraphics() {
     graphics_.clear();
+    clips_.clear();
     for (UiCanvas* canvas : UiCanvas::Ordered())
-        if (canvas->isActiveAndEnabled()) Collect(canvas->gameObject(), graphics_);
+        if (canvas->isActiveAndEnabled()) Collect(canvas->gameObject(), kUnclipped, graphics_, clips_);
 }
 
 UiGraphic* UiSystem::GraphicAt(glm::vec2 p) {
     CollectGraphics();
     for (size_t i = graphics_.size(); i-- > 0;) {
         UiGraphic* g = graphics_[i];
-        if (!g->raycastTarget) continue;
-        Rect r = g->ScreenRect();
-        if (p.x >= r.x && p.x < r.xMax() && p.y >= r.y && p.y < r.yMax()) return g;
+        if (!g->raycastTarget || !clips_[i].Contains(p.x, p.y)) continue;
+        if (g->ScreenRect().Contains(p.x, p.y)) return g;
     }
     return nullptr;
 }
@@ -127,7 +150,15 @@ void UiSystem::OnRender() {
     GlDevice::BindScreen();
     SpriteBatch::Begin(GlDevice::width(), GlDevice::height());
     CollectGraphics();
-    for (UiGraphic* g : graphics_) g->Paint(g->ScreenRect());
+    const Rect* clip = &kUnclipped;
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        if (!Same(clips_[i], *clip)) {
+            clip = &clips_[i];
+            SpriteBatch::SetClip(Same(*clip, kUnclipped) ? nullptr : clip);
+        }
+        graphics_[i]->Paint(graphics_[i]->ScreenRect());
+    }
+    if (!Same(*clip, kUnclipped)) SpriteBatch::SetClip(nullptr);
     GuiElement::DrawAll();
     Gui::DrawQueued();
     SpriteBatch::End();

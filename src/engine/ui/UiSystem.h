@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/Rect.h"
 
 namespace eng {
 
@@ -42,6 +43,7 @@ private:
     void ReadInput();
 
     std::vector<UiGraphic*> graphics_;  // back to front, rebuilt when needed
+    std::vector<Rect> clips_;           // each graphic's visible part of the window
     UiSelectable* pressed_ = nullptr;
     bool inWorld_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiText.h"
 #include "game/content/textures/PromotionPictures.h"
 #include "game/match/GlobalDefine.h"
@@ -56,11 +57,12 @@ eng::GameObject* Page(eng::GameObject& root, const std::string& name, glm::vec2 
     return page;
 }
 
-// Three pictures side by side on a strip that slides under a window; the
-// strip's x of kStripStep shows the first.
+// Three pictures side by side on a strip that slides under a window of one
+// picture's size, which clips the others; the strip's x of kStripStep shows the first.
 eng::GameObject* Strip(eng::GameObject* page, glm::vec2 at, glm::vec2 pictureSize, std::array<eng::UiImage*, 3>& slots,
                        const MoreGames& more) {
     eng::GameObject* window = MenuLook::Group(page, "Window", at);
+    window->AddComponent<eng::UiRectMask>()->size = pictureSize;
     eng::GameObject* strip = MenuLook::Group(window, "Strip", {kStripStep, 0.f});
     for (int i = 0; i < 3; ++i) {
         eng::UiImage* picture = MenuLook::Picture(strip, "Picture" + std::to_string(i),

@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiRawImage.h"
+#include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiText.h"
 #include "support/Frames.h"
 #include "support/FramePicture.h"
@@ -148,6 +149,36 @@ TEST_F(Picture, ScreenWithTextImageButtonAndFullWidthColon) {
         inside = lit;
     }
     EXPECT_EQ(runs.size(), 2u);
+}
+
+// A mask clips what lies under it, in drawing and in touches: a strip of two
+// pictures, half of it outside the window, shows and takes taps only inside.
+TEST_F(Picture, AMaskClipsTheWidgetsUnderIt) {
+    auto* background = Panel("background", {400, 240}, {800, 480})->GetComponent<eng::UiImage>();
+    background->color = {0.f, 0.f, 0.2f, 1.f};
+    eng::GameObject* window = eng::GameObject::Create("window", canvas);
+    auto* mask = window->AddComponent<eng::UiRectMask>();
+    mask->anchor = {0.f, 0.f};
+    mask->size = {200, 100};
+    window->transform.localPosition = {300, 200, 0};  // x 200-400, y 150-250
+    eng::GameObject* strip = Panel("strip", {100, 0}, {400, 100}, window);  // x 100-500
+    strip->GetComponent<eng::UiImage>()->color = {1.f, 0.f, 0.f, 1.f};
+    int taps = 0;
+    strip->AddComponent<eng::UiButton>()->AddListener([&taps] { ++taps; });
+    eng::GameObject* after = Panel("after", {650, 200}, {100, 100});  // drawn after the mask, unclipped
+    after->GetComponent<eng::UiImage>()->color = {0.f, 1.f, 0.f, 1.f};
+    test::RunFrames(1);
+    Read();
+    const auto red = [&](int x, int y) { return At(x, y).r > 200 && At(x, y).g < 50; };
+    EXPECT_TRUE(red(210, 200));
+    EXPECT_TRUE(red(390, 160));
+    for (glm::ivec2 outside : {glm::ivec2{190, 200}, {420, 200}, {480, 200}, {300, 140}, {300, 260}})
+        EXPECT_FALSE(red(outside.x, outside.y)) << outside.x << ", " << outside.y;
+    EXPECT_GT(At(650, 200).g, 200) << "a later widget is not clipped";
+    Tap({450, 200});
+    EXPECT_EQ(taps, 0) << "the strip outside the window takes no tap";
+    Tap({350, 200});
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ UI_MainMenu* UI_MainMenu::Build(eng::GameObject* parent) {
     eng::GameObject* screen = MenuLook::Group(parent, "MainMenu");
     auto* menu = screen->AddComponent<UI_MainMenu>();
     MenuBallStage::Build(screen);  // behind the title and the buttons
-    MenuLook::Label(screen, "Title", "Baseline", {0.f, 165.f}, {600.f, 90.f}, 64.f);
+    // Left of centre: the first ball tumbles just right of the middle, and the
+    // title reads beside it rather than over it.
+    MenuLook::Label(screen, "Title", "Baseline", {-150.f, 165.f}, {300.f, 90.f}, 64.f);
     MenuLook::Panel(screen, "Panel", {0.f, -30.f}, {420.f, 290.f});
     MenuLook::Button(screen, "QuickPlay", "Quick Play", {0.f, 60.f}, {360.f, 70.f},
                      [menu] { menu->OnClick_QuickPlay(); });

@@ -51,14 +51,15 @@ void UI_Ranking::CreateRankingItem() {
 UI_Ranking* UI_Ranking::Build(eng::GameObject* parent) {
     eng::GameObject* screen = MenuLook::Group(parent, "Ranking");
     auto* table = screen->AddComponent<UI_Ranking>();
-    MenuLook::Panel(screen, "Panel", {0.f, 5.f}, {780.f, 420.f});
-    MenuLook::Label(screen, "Title", "Ranking", {0.f, 210.f}, {400.f, 40.f}, 30.f);
+    // The title, two columns of sixteen rows and the back button, all inside the panel.
+    MenuLook::Panel(screen, "Panel", {0.f, 0.f}, {780.f, 468.f});
+    MenuLook::Label(screen, "Title", "Ranking", {0.f, 210.f}, {400.f, 30.f}, 28.f);
     for (int k = 0; k < kRows; ++k) {
-        const glm::vec2 at{k < 16 ? -195.f : 195.f, 185.f - (k % 16) * 23.f};
+        const glm::vec2 at{k < 16 ? -195.f : 195.f, 178.f - (k % 16) * 22.f};
         table->rankingItemList[k] = RankingItem::Build(screen, k, at);
     }
     MenuLook::Button(
-        screen, "Back", "Back", {0.f, -205.f}, {170.f, 50.f}, [table] { table->OnClick_bcak(); },
+        screen, "Back", "Back", {0.f, -196.f}, {170.f, 46.f}, [table] { table->OnClick_bcak(); },
         MenuLook::kPanelLight);
     return table;
 }

@@ -284,8 +284,8 @@ UI_TourInfo* UI_TourInfo::Build(eng::GameObject* parent) {
     eng::GameObject* screen = MenuLook::Group(parent, "TourInfo");
     auto* info = screen->AddComponent<UI_TourInfo>();
     info->uiProcessShow = UI_ProcessShow::Build(screen);
-    MenuLook::Panel(screen, "Panel", {195.f, 10.f}, {390.f, 400.f});
-    info->tourName = MenuLook::Label(screen, "TourName", "", {195.f, 185.f}, {380.f, 36.f}, 26.f);
+    MenuLook::Panel(screen, "Panel", {195.f, -2.f}, {390.f, 424.f});
+    info->tourName = MenuLook::Label(screen, "TourName", "", {195.f, 185.f}, {360.f, 32.f}, 26.f);
     info->guiCup = MenuLook::Picture(screen, "Cup", {32.f, 185.f}, {44.f, 44.f}, nullptr);
     info->difficulty = MenuLook::Label(screen, "Difficulty", "", {55.f, 150.f}, {100.f, 30.f}, 20.f);
     MenuLook::Label(screen, "PrizeName", "Prize：", {165.f, 150.f}, {100.f, 30.f}, 20.f);
@@ -304,10 +304,11 @@ UI_TourInfo* UI_TourInfo::Build(eng::GameObject* parent) {
     info->service = Rating(ratings, "Service", -110.f);
     MenuLook::Label(screen, "CoinLabel", "Coins", {-85.f, 190.f}, {120.f, 30.f}, 20.f);
     info->coin = MenuLook::Label(screen, "Coin", "", {-85.f, 162.f}, {150.f, 30.f}, 18.f);
+    // Both buttons well inside the panel's lower edge, clear of the ratings above.
     MenuLook::Button(
-        screen, "Back", "Back", {100.f, -155.f}, {170.f, 58.f}, [info] { info->OnClick_Back(); },
+        screen, "Back", "Back", {108.f, -166.f}, {160.f, 56.f}, [info] { info->OnClick_Back(); },
         MenuLook::kPanelLight);
-    MenuLook::Button(screen, "Play", "Play", {290.f, -155.f}, {170.f, 58.f}, [info] { info->OnClickPlay(); });
+    MenuLook::Button(screen, "Play", "Play", {282.f, -166.f}, {160.f, 56.f}, [info] { info->OnClickPlay(); });
     return info;
 }
 

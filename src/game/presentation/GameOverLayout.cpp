@@ -57,6 +57,14 @@ void VoiceFaces(eng::GameObject* panel, float y, VoiceSwitch& voice, std::functi
     voice.objectVoiceOff = ButtonAt(panel, "VoiceOff", "Sound: off", y, std::move(onClick));
 }
 
+// The panel's buttons, top down, with the sound switch's row last.
+void Column(ButtonColumn& column, eng::GameObject* panel, std::initializer_list<eng::GameObject*> buttons,
+            const VoiceSwitch& voice) {
+    column.SetPanel(panel->GetComponent<eng::UiImage>());
+    for (eng::GameObject* button : buttons) column.AddRow({button});
+    column.AddRow({voice.objectVoiceOn, voice.objectVoiceOff});
+}
+
 struct StatRow {
     const char* title;
     eng::UiText* MatchStatsTexts::* player;
@@ -145,6 +153,8 @@ void GameOverLayout::Build(eng::GameObject& root) {
     singleOver->objectSaveAndQuit = ButtonAt(single, "SaveAndQuit", "Save and quit", -140.f, [singleOver] { singleOver->OnClick_SaveAndQuit(); });
     singleOver->objectWithdraw = ButtonAt(single, "Withdraw", "Retire", -210.f, [singleOver] { singleOver->OnClick_WithDraw(); });
     VoiceFaces(single, -280.f, singleOver->voice, [singleOver] { singleOver->OnClick_Voice(); });
+    Column(singleOver->buttons, single, {singleOver->objectContinue, singleOver->objectSaveAndQuit,
+                                         singleOver->objectWithdraw}, singleOver->voice);
     singleOver->uiWithdraw = withdraw;
     singleOver->score = over->uiSamePart;
     singleOver->uiGameOver = over;
@@ -153,6 +163,8 @@ void GameOverLayout::Build(eng::GameObject& root) {
     paused->objectSaveAndQuit = ButtonAt(pause, "SaveAndQuit", "Save and quit", -140.f, [paused] { paused->SaveAndQuit(); });
     paused->objectWithdraw = ButtonAt(pause, "Withdraw", "Retire", -210.f, [paused] { paused->OnClick_WithDraw(); });
     VoiceFaces(pause, -280.f, paused->voice, [paused] { paused->OnClick_Voice(); });
+    Column(paused->buttons, pause, {paused->objectContinue, paused->objectSaveAndQuit, paused->objectWithdraw},
+           paused->voice);
     paused->uiWithdraw = withdraw;
     paused->showScores = over->uiSamePart;
     paused->over = over;

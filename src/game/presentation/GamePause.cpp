@@ -20,6 +20,7 @@ void GamePause::Show() {
     if (showScores) showScores->Show();
     voice.Sync();
     TourSaveCost::ShowButtonForMode(objectSaveAndQuit);
+    buttons.Arrange();
     const int mode = GameRule::currentGameMode;
     if (mode == GameRule::WT_1000 || mode == GameRule::GRAND_SLIM) SaveWorldTour();
 }

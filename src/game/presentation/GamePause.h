@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/presentation/ButtonColumn.h"
 #include "game/presentation/VoiceSwitch.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ class Withdraw;
 class GamePause : public eng::Component {
 public:
     VoiceSwitch voice;
+    ButtonColumn buttons;  // closed up around the ones the mode shows
     eng::GameObject* objectSaveAndQuit = nullptr;
     eng::GameObject* objectContinue = nullptr;
     eng::GameObject* objectWithdraw = nullptr;

@@ -37,6 +37,7 @@ void SingleGameOver::Show() {
     if (title) title->text = Title();
     voice.Sync();
     TourSaveCost::ShowButtonForMode(objectSaveAndQuit);
+    buttons.Arrange();
     eng::Resources::UnloadUnusedAssets();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/presentation/ButtonColumn.h"
 #include "game/presentation/VoiceSwitch.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ class Withdraw;
 class SingleGameOver : public eng::Component {
 public:
     VoiceSwitch voice;
+    ButtonColumn buttons;  // closed up around the ones the mode shows
     eng::UiText* title = nullptr;
     eng::GameObject* objectSaveAndQuit = nullptr;
     eng::GameObject* objectContinue = nullptr;

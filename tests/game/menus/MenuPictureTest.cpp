@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,42 @@ TEST_F(MenuPicture, MainMenuShowsItsPanelsButtonsAndTitle) {
     const glm::ivec3 sky = At(60, 240);
     EXPECT_GT(sky.b, sky.r + 40);
     // White title text, and white labels on the buttons.
-    EXPECT_GT(Lit(250, 370, 550, 440), 400);
+    EXPECT_GT(Lit(130, 370, 370, 440), 400);
     EXPECT_GT(Lit(330, 285, 470, 315), 60);
     EXPECT_EQ(Lit(20, 200, 180, 280), 0);  // nothing white on the bare backdrop
+}
+
+// The tumbling balls stand clear of the title: no ball's pixel lies in the
+// box of the title's letters.
+TEST_F(MenuPicture, TheTitleStandsClearOfTheMenuBalls) {
+    OpenMenu();
+    test::RunFrames(3);
+    Grab("main_menu_title");
+    const eng::Rect label =
+        eng::World::Instance().Find("UI_Control/MainMenu/Title")->GetComponent<eng::UiText>()->ScreenRect();
+    int x0 = 800, y0 = 480, x1 = 0, y1 = 0;  // the letters' box
+    for (int y = static_cast<int>(label.y); y < static_cast<int>(label.yMax()); ++y)
+        for (int x = std::max(0, static_cast<int>(label.x)); x < std::min(800, static_cast<int>(label.xMax())); ++x)
+            if (Lit(x, y, x + 1, y + 1)) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    ASSERT_LT(x0, x1);
+    // A ball's yellow-green, lit or in shade; the sky is blue, the letters white.
+    const auto ball = [&](int x, int y) {
+        const glm::ivec3 c = At(x, y);
+        return c.g > 90 && c.r > c.b + 40 && c.g > c.b + 60;
+    };
+    int anyBall = 0, onTitle = 0;
+    const int margin = 10;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 800; ++x) {
+            if (!ball(x, y)) continue;
+            ++anyBall;
+            onTitle += x >= x0 - margin && x <= x1 + margin && y >= y0 - margin && y <= y1 + margin ? 1 : 0;
+        }
+    EXPECT_GT(anyBall, 1000) << "the balls are drawn";
+    EXPECT_EQ(onTitle, 0);
 }
 
 // The opponent picker: the card in front stands in the highlight frame, with

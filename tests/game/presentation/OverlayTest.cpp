@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "OverlayFixture.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
@@ -73,6 +77,58 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"MatchOverInQuickMatch", GameOver_UI::GAME_OVER, GameRule::QUICK_PLAYER, true, "QuickPlayGameOver"},
                     ModeCase{"Pause", GameOver_UI::GAME_PAUSE, GameRule::GRAND_SLIM, false, "GamePause"},
                     ModeCase{"TournamentOver", GameOver_UI::ALL_GAME_OVER, GameRule::GRAND_SLIM, true, "AllGameOver"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pause and set-over panels close up around the buttons the mode shows:
+// evenly spaced from the top, the panel ending just below the last, its top
+// where it always is.
+struct ButtonPanelCase {
+    const char* name;
+    int overlayMode;
+    int gameMode;
+    const char* panel;
+    std::vector<const char*> shown;  // top down
+};
+void PrintTo(const ButtonPanelCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonPanel : public Overlay, public testing::WithParamInterface<ButtonPanelCase> {};
+
+TEST_P(ButtonPanel, ClosesUpAroundTheButtonsShown) {
+    const ButtonPanelCase& c = GetParam();
+    GameRule::currentGameMode = c.gameMode;
+    GameOver_UI& over = Open(c.overlayMode);
+    eng::GameObject* panel = over.gameObject().FindChild(c.panel);
+    ASSERT_TRUE(Shown(panel));
+    const auto rectOf = [](eng::GameObject* o) { return o->GetComponent<eng::UiImage>()->ScreenRect(); };
+    std::vector<eng::Rect> rows;
+    for (eng::GameObject* child : panel->children())
+        if (Shown(child) && child->GetComponent<eng::UiButton>()) rows.push_back(rectOf(child));
+    std::sort(rows.begin(), rows.end(), [](const eng::Rect& a, const eng::Rect& b) { return a.y > b.y; });
+    ASSERT_EQ(rows.size(), c.shown.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        eng::GameObject* expected = panel->FindChild(c.shown[i]);
+        ASSERT_TRUE(Shown(expected)) << c.shown[i];
+        EXPECT_FLOAT_EQ(rectOf(expected).y, rows[i].y) << c.shown[i];
+        if (i > 0) {
+            EXPECT_NEAR(rows[i - 1].y - rows[i].yMax(), 10.f, 0.5f) << "the gap above " << c.shown[i];
+        }
+    }
+    const eng::Rect frame = rectOf(panel);
+    EXPECT_NEAR(frame.yMax(), 420.f, 0.5f) << "the panel's top edge";
+    EXPECT_NEAR(rows.back().y - frame.y, 20.f, 0.5f) << "the panel's edge below the last button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, ButtonPanel,
+    testing::Values(
+        ButtonPanelCase{"PauseInQuickMatch", GameOver_UI::GAME_PAUSE, GameRule::QUICK_PLAYER, "GamePause",
+                        {"Continue", "Withdraw", "VoiceOn"}},
+        ButtonPanelCase{"PauseInTournament", GameOver_UI::GAME_PAUSE, GameRule::WT_1000, "GamePause",
+                        {"Continue", "SaveAndQuit", "Withdraw", "VoiceOn"}},
+        ButtonPanelCase{"SetOverInQuickMatch", GameOver_UI::SINGLE_GAME_OVER, GameRule::QUICK_PLAYER, "SingleGameOver",
+                        {"Continue", "Withdraw", "VoiceOn"}},
+        ButtonPanelCase{"SetOverInTournament", GameOver_UI::SINGLE_GAME_OVER, GameRule::GRAND_SLIM, "SingleGameOver",
+                        {"Continue", "SaveAndQuit", "Withdraw", "VoiceOn"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Overlay, ContinueAfterAGameResumesPlay) {

@@ -1,8 +1,11 @@
 #include "game/presentation/TourMatchSnapshot.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "game/data/GameData.h"
 #include "game/match/GameInning.h"
+#include "game/match/GameRule.h"
 #include "game/match/MatchHooks.h"
 #include "game/match/TourScoreRecord.h"
 #include "game/presentation/PresentationLinks.h"
@@ -14,8 +17,20 @@ constexpr int kRows = TourSnapshotData::kDrawEntries / 2;
 
 int DrawEntry(int row, int column) { return MatchHooks::Ask(MatchHooks::Get().drawEntry, -1, row, column); }
 
-void SwapOpponent() {
-    const int a = eng::Random::Range(0, kRows - 1);
+// The rows still to be played in tournament t's round: 16 in a Grand Slam's
+// first round (0), 8 in a 1000 event's (1), half as many each round after, 1
+// in a final. Rows past them hold entrants already out.
+int LiveRows(int t) {
+    const bool thousand = GameRule::WorldTourMode[static_cast<size_t>(GameRule::CheckedTournament(t))];
+    const int first = thousand ? 1 : 0;
+    const int played = std::clamp(GameRule::CurrentMatchOf(t) - first, 0, 4);
+    return std::max((thousand ? 8 : 16) >> played, 1);
+}
+
+// Only an opponent still in this round takes the player's match, so nobody
+// is in the draw twice; row 0 keeps the opponent.
+void SwapOpponent(int t) {
+    const int a = eng::Random::Range(0, std::min(kRows, LiveRows(t)));
     const int mine = DrawEntry(0, 1), theirs = DrawEntry(a, 1);
     if (mine < 0 || theirs < 0) return;  // no draw in memory to change
     MatchHooks::Call(PresentationLinks::Get().setDrawEntry, 0, 1, theirs);
@@ -47,7 +62,7 @@ void TourMatchSnapshot::Write(int saveState, bool changeOpponent) {
     const int t = GameData::readWorldTourMode();
     GameData::saveWorldTourSaveGameOption(t);
     if (saveState != kKeepState) GameData::saveWorldTourSaveState(t, saveState);
-    if (changeOpponent && NotStarted()) SwapOpponent();
+    if (changeOpponent && NotStarted()) SwapOpponent(t);
     TourScoreRecord::SaveScore(t);
     const int opponent = DrawEntry(0, 1);
     if (opponent >= 0) GameData::saveWorldTourSaveAINumber(t, opponent);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
+#include <vector>
 
 #include "OverlayFixture.h"
 #include "engine/core/Random.h"
@@ -41,8 +44,9 @@ protected:
 };
 
 TEST_F(Snapshot, BackgroundBeforeTheFirstPointMovesToAnotherOpponentAndReachesTheFile) {
+    GameRule::WT1000CurrentMatch = 1;
     eng::Random::InitState(7);
-    const int expectedRow = eng::Random::Range(0, 15);
+    const int expectedRow = eng::Random::Range(0, 8);  // the rows of a first round of 16
     eng::Random::InitState(7);
     GoToBackground();
     test::RunFrames(1);
@@ -54,6 +58,59 @@ TEST_F(Snapshot, BackgroundBeforeTheFirstPointMovesToAnotherOpponentAndReachesTh
     EXPECT_EQ(GameData::readWorldTourSaveAINumber(1), opponent);
     EXPECT_EQ(GameData::readCurrentAINumber(), opponent);
 }
+
+struct Round {
+    const char* name;
+    int mode, tournament, round, liveRows;
+};
+void PrintTo(const Round& r, std::ostream* os) { *os << r.name; }
+
+class SwappingBeforeTheFirstPoint : public Snapshot, public testing::WithParamInterface<Round> {};
+
+// However the row falls, the player meets someone still in this round and
+// nobody is in the round twice; every row still to be played can come up.
+// Rows past the round hold, as the rows an earlier round leaves behind do,
+// entrants still in it beside entrants already out.
+TEST_P(SwappingBeforeTheFirstPoint, TakesOnlyAnEntrantStillInTheRound) {
+    const Round& r = GetParam();
+    GameRule::currentGameMode = r.mode;
+    GameData::saveWorldTourMode(r.tournament);
+    GameRule::CurrentMatchOf(r.tournament) = r.round;
+    std::array<std::array<int, 2>, 16> start{};
+    for (int row = 0; row < 16; ++row)
+        start[row] = row >= r.liveRows ? std::array<int, 2>{row % r.liveRows, 300 + row}
+                                       : std::array<int, 2>{row == 0 ? 31 : row, 100 + row};
+    auto inTheRound = [&](const std::array<std::array<int, 2>, 16>& d) {
+        std::vector<int> entrants;
+        for (int row = 0; row < r.liveRows; ++row) entrants.insert(entrants.end(), d[row].begin(), d[row].end());
+        std::sort(entrants.begin(), entrants.end());
+        return entrants;
+    };
+    std::set<int> swappedRows;
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        draw = start;
+        eng::Random::InitState(seed);
+        TourMatchSnapshot::Write(1, true);
+        ASSERT_EQ(draw[0][0], 31);
+        ASSERT_EQ(inTheRound(draw), inTheRound(start)) << "seed " << seed;
+        for (int row = 0; row < r.liveRows; ++row)
+            if (draw[row][1] == 100) swappedRows.insert(row);
+        ASSERT_EQ(GameData::readWorldTourSaveAINumber(r.tournament), draw[0][1]);
+    }
+    EXPECT_EQ(swappedRows.size(), static_cast<size_t>(r.liveRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, SwappingBeforeTheFirstPoint,
+                         testing::Values(Round{"thousandFirst", GameRule::WT_1000, 1, 1, 8},
+                                         Round{"thousandQuarterFinal", GameRule::WT_1000, 1, 2, 4},
+                                         Round{"thousandSemiFinal", GameRule::WT_1000, 1, 3, 2},
+                                         Round{"thousandFinal", GameRule::WT_1000, 1, 4, 1},
+                                         Round{"slamFirst", GameRule::GRAND_SLIM, 2, 0, 16},
+                                         Round{"slamSecond", GameRule::GRAND_SLIM, 2, 1, 8},
+                                         Round{"slamQuarterFinal", GameRule::GRAND_SLIM, 2, 2, 4},
+                                         Round{"slamSemiFinal", GameRule::GRAND_SLIM, 2, 3, 2},
+                                         Round{"slamFinal", GameRule::GRAND_SLIM, 2, 4, 1}),
+                         [](const testing::TestParamInfo<Round>& info) { return std::string(info.param.name); });
 
 TEST_F(Snapshot, AStartedMatchKeepsItsOpponentAndScore) {
     GameInning::player_scores = 2;

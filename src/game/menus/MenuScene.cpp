@@ -129,6 +129,11 @@ void MenuScene::Build() {
     cancelTour->uiServe = serveReady;
     cancelTour->uiTourInfo = tourInfo;
     setting->uiCtrl = ctrl;
+    worldTour->uiCtrl = ctrl;
+    tourInfo->uiCtrl = ctrl;
+    cancelTour->uiWorldTour = worldTour;
+    eng::GameObject* backdrop = background ? &background->gameObject() : nullptr;
+    selectCreator->objectBackground = chooseCreator->objectBackground = setCreator->objectBackground = backdrop;
     root->SetActive(true);
 }
 

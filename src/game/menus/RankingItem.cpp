@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/menus/MenuLook.h"
+#include "game/menus/UI_Ranking.h"
 
 namespace game {
 
@@ -18,11 +19,10 @@ void RankingItem::Set(int place, std::string_view shownName, int points) {
 void RankingItem::SetArrow(int arrow) {
     arrow_ = arrow;
     if (!upDown) return;
-    static constexpr const char* kArrows[3] = {"▲", "=", "▼"};
-    static constexpr glm::vec4 kColors[3] = {{0.4f, 0.9f, 0.4f, 1.f}, {1.f, 1.f, 1.f, 1.f}, {1.f, 0.4f, 0.35f, 1.f}};
-    const int a = arrow < 0 || arrow > 2 ? 1 : arrow;
-    upDown->text = kArrows[a];
-    upDown->color = kColors[a];
+    const UI_Ranking::ArrowPicture& picture =
+        UI_Ranking::upDownTexture[static_cast<size_t>(arrow < 0 || arrow > 2 ? int{UI_Ranking::SAME} : arrow)];
+    upDown->text = std::string(picture.glyph);
+    upDown->color = picture.color;
 }
 
 void RankingItem::ShowPlayer() {

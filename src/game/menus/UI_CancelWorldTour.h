@@ -10,6 +10,7 @@ namespace game {
 class MyButton;
 class UI_ServeReady;
 class UI_TourInfo;
+class UI_WorldTour;
 
 // The leave-the-tour dialog of the pre-match screen (legacy GUI, polled).
 class UI_CancelWorldTour : public eng::Component {
@@ -19,6 +20,7 @@ public:
     static int currentWhoShowMe;
 
     UI_TourInfo* uiTourInfo = nullptr;
+    UI_WorldTour* uiWorldTour = nullptr;  // nothing reads it: Yes returns to the round screen
     UI_ServeReady* uiServe = nullptr;
     MyButton* btYes = nullptr;
     MyButton* btNo = nullptr;

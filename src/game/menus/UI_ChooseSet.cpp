@@ -24,9 +24,12 @@ void UI_ChooseSet::Awake() {
     OnMessage("addCoins", [this](std::string_view) { addCoins(); });
 }
 
-void UI_ChooseSet::Show(UI_WorldTour* worldTour, UI_Ranking* ranking) {
+void UI_ChooseSet::Show(UI_WorldTour* worldTour, UI_Ranking* ranking, UI_Store_Creator* storeCreator,
+                        UI_BuyCoin_Creator* buyCoin) {
     uiWorldTour = worldTour;
     uiRanking = ranking;
+    uiStoreCreator = storeCreator;
+    uiBuyCoin = buyCoin;
     WriteCoins();
     gameObject().SetActiveRecursively(true);
     if (chooseSetList) chooseSetList->Show();
@@ -76,7 +79,7 @@ void UI_ChooseSet::OnClick_Cup() {
 }
 
 void UI_ChooseSet::OnClick_Btn_Left() {
-    if (chooseSetList) chooseSetList->ClickedNextTexture(UI_ChooseSetList::MOVE_RIGHT);
+    if (chooseSetList) chooseSetList->OnClick_Right();
 }
 
 void UI_ChooseSet::Update() {
@@ -98,6 +101,7 @@ UI_ChooseSet* UI_ChooseSet::Build(eng::GameObject* parent) {
     MenuLook::Label(screen, "CoinLabel", "Coins", {230.f, 205.f}, {100.f, 30.f}, 20.f);
     list->coin = MenuLook::Label(screen, "Coin", "", {330.f, 205.f}, {140.f, 30.f}, 22.f);
     list->chooseSetList = UI_ChooseSetList::Build(screen);
+    list->chooseSetList->uiChooseSet = list;
     MenuLook::Button(screen, "Left", "<", {-380.f, 20.f}, {40.f, 110.f},
                      [list] { list->chooseSetList->ClickedNextTexture(UI_ChooseSetList::MOVE_RIGHT); });
     MenuLook::Button(screen, "Right", ">", {380.f, 20.f}, {40.f, 110.f},

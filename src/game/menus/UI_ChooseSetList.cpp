@@ -64,6 +64,8 @@ void UI_ChooseSetList::ClickedNextTexture(int mode) {
     SetGroundInRightPos();
 }
 
+eng::Routine UI_ChooseSetList::BeginMatch(float waitTime) { co_await eng::Wait{waitTime}; }
+
 void UI_ChooseSetList::SetGroundInRightPos() {
     const float first = -xSpace * (showNumber - 1) * 0.5f;
     for (int i = 0; i < SETNUMBER; ++i) {
@@ -78,6 +80,7 @@ void UI_ChooseSetList::SetGroundInRightPos() {
 UI_ChooseSetList* UI_ChooseSetList::Build(eng::GameObject* parent) {
     eng::GameObject* o = MenuLook::Group(parent, "ChooseSetList", {0.f, 20.f});
     auto* list = o->AddComponent<UI_ChooseSetList>();
+    list->itemParent = o;
     for (int i = 0; i < SETNUMBER; ++i) list->setItemList[i] = UI_ChooseSetItem::Build(o, list, i);
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ class GameObject;
 
 namespace game {
 
+class UI_ChooseSet;
 class UI_ChooseSetItem;
 
 // The 14 tournament cards, four at a time; the arrows move the window by
@@ -21,6 +23,7 @@ public:
     enum runObject : int { MOVE_LEFT = 0, MOVE_RIGHT = 1, NULL_RUN = 2 };
     static constexpr int SETNUMBER = 14;
     static constexpr int showNumber = 4;
+    static constexpr int setNumber = SETNUMBER;
     static constexpr float xSpace = 180.f;  // reference units between cards
 
     // The cards' pictures: each tournament's court, and the cup of its kind
@@ -34,13 +37,30 @@ public:
     static int currentRunObject;
 
     std::array<UI_ChooseSetItem*, SETNUMBER> setItemList{};
+    eng::GameObject* itemParent = nullptr;  // holds the cards
+    UI_ChooseSet* uiChooseSet = nullptr;
     int chooseWorldTourNumber = 0;
+    bool inputEnable = false;
+
+    // Nothing reads these: the cards are built by code (no template) and
+    // their highlight is a picture of its own.
+    UI_ChooseSetItem* setItemTemp = nullptr;
+    static constexpr glm::vec4 normalColor{128.f / 255.f, 128.f / 255.f, 128.f / 255.f, 128.f / 255.f};
+    static constexpr glm::vec4 choosedColor{75.f / 255.f, 75.f / 255.f, 75.f / 255.f, 128.f / 255.f};
+    void Hide() {}
+    void DestroySetItem() {}
+    void SetButtonDisable() {}
+    // A wait of waitTime seconds and nothing more.
+    eng::Routine BeginMatch(float waitTime);
 
     void Show();
     void CreateSetItem();
     void Init();
     void ShowChoosed(int chosen);
     void ClickedNextTexture(int mode);
+    void OnClick_Left() { ClickedNextTexture(MOVE_LEFT); }
+    void OnClick_Right() { ClickedNextTexture(MOVE_RIGHT); }
+    void SetButtonEnable(bool enable) { inputEnable = enable; }
     // Places the cards so that the window starts at card currentLeftNumber - 1.
     void SetGroundInRightPos();
 

@@ -21,6 +21,10 @@ public:
     static constexpr float kShowDelay = 0.35f;
 
     UI_GameLoading* uiGameLoading = nullptr;
+    // Nothing reads these: the backdrop is the menu's, and the picker is
+    // reached as UI_ChoosePlayer::instance (so choosePlayer stays unset).
+    eng::GameObject* objectBackground = nullptr;
+    UI_ChoosePlayer* choosePlayer = nullptr;
     UI_WorldTour* uiWorldTour = nullptr;
     UI_Select_Player_Creator* uiSelectPlayer = nullptr;
     UICreator creator;

@@ -9,6 +9,7 @@ namespace game {
 
 class UI_Background;
 class UI_Control;
+class UI_Store_Creator;
 
 // The main menu: World Tour, Quick Play, Settings and Store. A choice opens
 // its screen (World Tour and Quick Play after a short pause for the click)
@@ -32,6 +33,7 @@ public:
 
     UI_Control* uiCtrl = nullptr;
     UI_Background* uiBackground = nullptr;
+    UI_Store_Creator* uiStoreCreator = nullptr;  // unset: the store opens through MenuLinks
     eng::GameObject* progressNotice = nullptr;  // shown when nothing can be saved this run
 
     void show();

@@ -113,6 +113,10 @@ void UI_ProcessShow::MoveTennis() {
         secondMovePosition = {kBendX[from], endY, 0.f};
         endMovePosition = {kColumnX[to], endY, 0.f};
     }
+    if (thousand) {
+        static constexpr int kHalvings[] = {0, 3, 2, 1, 0, 0};  // (group c, picture r >> halvings)
+        startMoveTrans = GetTransformPos(c, r >> kHalvings[c]);
+    }
     // The marker starts where the round's line begins, for both kinds of tournament.
     SetMarker({startMovePosition.x, startMovePosition.y});
 }
@@ -151,6 +155,13 @@ void UI_ProcessShow::Update() {
         default: break;
     }
     SetMarker(p);
+}
+
+eng::Transform* UI_ProcessShow::GetTransformPos(int h, int index) const {
+    if (h < 0 || h >= static_cast<int>(objectHorizontalBlack.size()) || !objectHorizontalBlack[h]) return nullptr;
+    const auto& pictures = objectHorizontalBlack[h]->guiRes;
+    if (index < 0 || index >= static_cast<int>(pictures.size())) return nullptr;
+    return &pictures[index]->transform();
 }
 
 glm::vec2 UI_ProcessShow::MarkerPosition() const {
@@ -192,6 +203,7 @@ UI_ProcessShow* UI_ProcessShow::Build(eng::GameObject* parent) {
     show->objectTennis = &MenuLook::Picture(frame, "Tennis", {0.f, 0.f}, {0.012f, 0.012f}, MenuLook::DiscTexture(),
                                             {0.85f, 0.95f, 0.25f, 1.f})
                               ->gameObject();
+    show->transformTennis = &show->objectTennis->transform;
     return show;
 }
 

@@ -8,6 +8,7 @@
 namespace eng {
 class GameObject;
 class Texture;
+class Transform;
 }  // namespace eng
 
 namespace game {
@@ -33,6 +34,10 @@ public:
     eng::GameObject* firstVertical = nullptr;
     std::shared_ptr<eng::Texture> line_black, line_yello;
     eng::GameObject* objectTennis = nullptr;
+    eng::Transform* transformTennis = nullptr;  // the marker's placement
+    // The line picture a 1000 event's marker sets out from, recorded by MoveTennis.
+    eng::Transform* startMoveTrans = nullptr;
+    bool isinit = false;  // nothing reads it
     glm::vec3 startMovePosition{0.f}, secondMovePosition{0.f}, endMovePosition{0.f};
     bool runTriggle = true;
     int currentRunState = NULL_STATE;
@@ -41,6 +46,9 @@ public:
     void Update() override;
     void Show();
     void MoveTennis();
+    // Picture `index` of horizontal group h; nullptr when either is out of range.
+    eng::Transform* GetTransformPos(int h, int index) const;
+    void playTennisAni() {}  // the marker's travel is the per-frame step
 
     // The marker's place in the picture's frame.
     glm::vec2 MarkerPosition() const;

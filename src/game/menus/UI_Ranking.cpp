@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/RankingItem.h"
@@ -63,5 +64,9 @@ UI_Ranking* UI_Ranking::Build(eng::GameObject* parent) {
         MenuLook::kPanelLight);
     return table;
 }
+
+void UI_Ranking::ResetStatics() { currentRunObject = NULL_RUN; }
+
+static const bool kRegistered = eng::RegisterStaticReset(&UI_Ranking::ResetStatics);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <glm/glm.hpp>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -18,9 +20,24 @@ class UI_Ranking : public eng::Component {
 public:
     static constexpr int kRows = 32;
     enum Arrow : int { UP = 0, SAME = 1, DOWN = 2 };
+    // The arrow pictures by Arrow: glyphs in their colours.
+    struct ArrowPicture {
+        std::string_view glyph;
+        glm::vec4 color;
+    };
+    static constexpr std::array<ArrowPicture, 3> upDownTexture = {{{"▲", {0.4f, 0.9f, 0.4f, 1.f}},
+                                                                  {"=", {1.f, 1.f, 1.f, 1.f}},
+                                                                  {"▼", {1.f, 0.4f, 0.35f, 1.f}}}};
 
     std::array<RankingItem*, kRows> rankingItemList{};
     UI_Set_Creator* uiChooseSet = nullptr;
+
+    // The table does not scroll: these take no part.
+    enum runObject : int { MOVE_TOP = 0, MOVE_DOWN = 1, NULL_RUN = 2 };
+    static inline int currentRunObject = NULL_RUN;
+    float touchTime = 0.f;
+    void DestroyRankingItem() {}
+    void SetButtonEnable(bool /*enable*/) {}
 
     void Show();
     void Hide();
@@ -28,6 +45,7 @@ public:
     void CreateRankingItem();
 
     static UI_Ranking* Build(eng::GameObject* parent);
+    static void ResetStatics();
 };
 
 }  // namespace game

@@ -11,8 +11,10 @@
 
 namespace game {
 
-void UI_SelectPlayer::Show(UI_QuickPlay* quickPlay) {
+void UI_SelectPlayer::Show(UI_QuickPlay* quickPlay, UI_Store_Creator* storeCreator, UI_BuyCoin_Creator* buyCoin) {
     uiQuickPlay = quickPlay;
+    uiStoreCreator = storeCreator;
+    uiBuyCoin = buyCoin;
     gameObject().SetActiveRecursively(true);
     if (uiSelectPlayerItemList) uiSelectPlayerItemList->Show();
 }

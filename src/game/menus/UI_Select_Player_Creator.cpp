@@ -16,7 +16,7 @@ eng::Routine UI_Select_Player_Creator::WaitShow() {
     co_await eng::NextFrame{};
     if (uiGameLoading) uiGameLoading->Hide();
     co_await eng::Wait{kShowDelay};
-    if (player) player->Show(uiQuickPlay);
+    if (player) player->Show(uiQuickPlay, uiStoreCreator, uiBuyCoin);
 }
 
 void UI_Select_Player_Creator::hide() { gameObject().SetActiveRecursively(false); }

@@ -15,7 +15,7 @@ void UI_Set_Creator::Show() {
 eng::Routine UI_Set_Creator::WaitShow() {
     if (uiGameLoading) uiGameLoading->Hide();
     co_await eng::Wait{kShowDelay};
-    if (UI_ChooseSet::instance) UI_ChooseSet::instance->Show(uiWorldTour, uiRanking);
+    if (UI_ChooseSet::instance) UI_ChooseSet::instance->Show(uiWorldTour, uiRanking, uiStoreCreator, uiBuyCoin);
 }
 
 void UI_Set_Creator::hide() { creator.desdroyUI(); }

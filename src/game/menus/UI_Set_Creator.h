@@ -8,8 +8,10 @@ class GameObject;
 
 namespace game {
 
+class UI_BuyCoin_Creator;
 class UI_GameLoading;
 class UI_Ranking;
+class UI_Store_Creator;
 class UI_WorldTour;
 
 // Opens the tournament list (part of the menu scene) behind the loading overlay.
@@ -21,6 +23,11 @@ public:
     UI_WorldTour* uiWorldTour = nullptr;
     UI_Ranking* uiRanking = nullptr;
     UICreator creator;
+    // Nothing reads these: the backdrop is the menu's, and the store's
+    // screens open through MenuLinks (so those two stay unset).
+    eng::GameObject* objectBackground = nullptr;
+    UI_Store_Creator* uiStoreCreator = nullptr;
+    UI_BuyCoin_Creator* uiBuyCoin = nullptr;
 
     void Show();
     void hide();

@@ -32,6 +32,7 @@ namespace game {
 TourDraw::Table UI_TourInfo::playerVsAI{};
 bool UI_TourInfo::coinChange = false;
 int UI_TourInfo::drawnRound = -1;
+bool UI_TourInfo::hasSaveCapicity = false;
 
 namespace {
 
@@ -48,6 +49,7 @@ void UI_TourInfo::Show() {
     gameObject().SetActiveRecursively(true);
     SetButtonEnable(true);
     GetAIToMatch();
+    hasSaveCapicity = true;
     WriteCoins();
     ShowStage(GameData::readWorldTourMode());
     ShowOpponent();
@@ -63,7 +65,7 @@ void UI_TourInfo::ShowStage(int n) {
         tourName->text =
             std::string(GameRule::WorldTourNameFirstPart[n]) + " " + std::string(GameRule::WorldTourNameSecondPart[n]);
     if (guiCup)
-        guiCup->texture = eng::Assets<eng::Texture>::Load(UI_ChooseSetList::cup[grandSlam ? 0 : 1]);
+        guiCup->texture = eng::Assets<eng::Texture>::Load(cupNoWin[grandSlam ? 0 : 1]);
     if (coinObj) coinObj->SetActiveRecursively(false);
     if (costCoinName) costCoinName->text = "Entry fee：";
     const int round = grandSlam ? GameRule::GSCurrentMatch : GameRule::WT1000CurrentMatch;
@@ -316,6 +318,7 @@ void UI_TourInfo::ResetStatics() {
     playerVsAI = {};
     coinChange = false;
     drawnRound = -1;
+    hasSaveCapicity = false;
 }
 
 static const bool kRegistered = eng::RegisterStaticReset(&UI_TourInfo::ResetStatics);

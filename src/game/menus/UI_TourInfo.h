@@ -1,6 +1,10 @@
 #pragma once
+#include <array>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "game/menus/TourDraw.h"
+#include "game/menus/UI_ChooseSetList.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +15,8 @@ class UiText;
 
 namespace game {
 
+class UI_BuyCoin_Creator;
+class UI_Control;
 class UI_ProcessShow;
 class UI_WorldTour;
 
@@ -25,10 +31,14 @@ public:
     // The tournament, kind and round the table was last drawn for (-1 none):
     // a second Show in the same round leaves the draw as it is.
     static int drawnRound;
+    static bool hasSaveCapicity;  // set at the first Show
 
     UI_WorldTour* uiWorldTour = nullptr;
     UI_ProcessShow* uiProcessShow = nullptr;
     eng::UiImage* guiCup = nullptr;  // the cup of the tournament's kind
+    // The cups by kind: 0 Grand Slam, 1 the 1000 events.
+    std::array<std::string_view, 2> cupNoWin = UI_ChooseSetList::cup;
+    std::array<std::string_view, 2> cupWin = UI_ChooseSetList::winCup;
     eng::UiText* AIname = nullptr;
     eng::UiText* rank = nullptr;
     eng::UiText* coin = nullptr;
@@ -57,6 +67,15 @@ public:
     void SaveCurrentMatchInfo();
     void SetButtonEnable(bool enable);
     void addCoins();
+
+    // Nothing uses these: the coin dialog opens through MenuLinks (so
+    // uibuyCoin stays unset), and the screen has no coin or video button.
+    UI_Control* uiCtrl = nullptr;
+    UI_BuyCoin_Creator* uibuyCoin = nullptr;
+    float TimeUpdate = 1.f;
+    float LastUpdateTime = 0.f;
+    void OnClick_BuyCoin() {}
+    void UpdateMovieState() {}
 
     // The draw entry of a row and column; -1 outside the table.
     static int DrawEntry(int row, int column);

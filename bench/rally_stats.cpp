@@ -3,8 +3,9 @@
 // --events FILE`) against the weakest, a middle and the strongest opponent at
 // two skills of the built-in player, and prints per case: the player's share
 // of points, how the points ended, rally length, how far the racket head was
-// from the ball at each stroke (per side and run mode) and whether the runs
-// set off in time (the body there, and the swing begun, before the ball).
+// from the ball at each stroke (per side and run mode), whether the runs
+// set off in time (the body there, and the swing begun, before the ball) and,
+// per side, how its service points went: first serves in, aces, double faults.
 //
 //   rally_stats [matches per case] [jobs]      defaults: 200 matches, 6 jobs
 #include <sys/wait.h>
@@ -79,6 +80,10 @@ struct Tally {
     std::array<std::vector<double>, 2> serveDistances;
     std::array<std::vector<double>, 2> lateness;  // run time - ball time of late runs, per side
     std::array<int, 2> runs{};
+    struct Serving {
+        int points = 0, firstIn = 0, aces = 0, doubleFaults = 0;
+    };
+    std::array<Serving, 2> serving{};  // per serving side
 
     void Add(const std::vector<std::string>& lines) {
         ++matches;
@@ -88,6 +93,8 @@ struct Tally {
         std::string lastCall;
         int lastStriker = -1;
         bool netSinceStroke = false;
+        int server = -1;
+        bool firstFault = false, ace = false, doubleFault = false;
         for (const std::string& l : lines) {
             const std::string type = Field(l, "type");
             const int side = Field(l, "side") == "AI_PLAYER" ? 1 : 0;
@@ -97,7 +104,9 @@ struct Tally {
                 netSinceStroke = false;
                 ballTimeKnown[1 - side] = false;
                 const double d = Number(l, "racket_distance");
-                if (Field(l, "serve") == "true") serveDistances[side].push_back(d);
+                const bool serve = Field(l, "serve") == "true";
+                if (serve && server < 0) server = side;
+                if (serve) serveDistances[side].push_back(d);
                 else distances[{side, int(Number(l, "run_mode"))}].push_back(d);
             }
             if (type == "run") {
@@ -112,6 +121,9 @@ struct Tally {
                 lastCall = Field(l, "call");
                 if (lastCall.rfind("net", 0) == 0) netSinceStroke = true;
                 if (lastCall == "fault") strokes = 0;
+                firstFault |= lastCall == "fault";
+                ace |= lastCall == "ace";
+                doubleFault |= lastCall == "double_fault";
             }
             if (type == "point") {
                 const int loser = Field(l, "loser") == "AI_PLAYER" ? 1 : 0;
@@ -121,6 +133,15 @@ struct Tally {
                                       : lastStriker == loser ? IntoNet
                                                              : NetCord;
                 ++endings[loser][ending];
+                if (server >= 0) {
+                    Serving& s = serving[server];
+                    ++s.points;
+                    s.firstIn += !firstFault && !doubleFault;
+                    s.aces += ace;
+                    s.doubleFaults += doubleFault;
+                }
+                server = -1;
+                firstFault = ace = doubleFault = false;
                 rallyStrokes += strokes;
                 longestRally = std::max(longestRally, strokes);
                 strokes = 0;
@@ -161,6 +182,13 @@ void Print(const std::string& title, const Tally& t) {
     const int inPlay0 = t.endings[0][NotReachedLate] + t.endings[0][NotReachedInTime] + t.endings[0][Winner];
     std::printf("  player: lost to a ball in play %.1f%%, own balls into the net %.1f%%\n", t.Share(inPlay0),
                 t.Share(t.endings[0][IntoNet]));
+    std::printf("  serving side      service points   first serves in       aces   double faults\n");
+    for (int side = 0; side < 2; ++side) {
+        const Tally::Serving& s = t.serving[size_t(side)];
+        auto pct = [&s](int n) { return s.points ? 100.0 * n / s.points : 0.0; };
+        std::printf("    %-16s %14d   %14.1f%%   %5d (%.1f%%)   %5d (%.1f%%)\n", side ? "opponent" : "player", s.points,
+                    pct(s.firstIn), s.aces, pct(s.aces), s.doubleFaults, pct(s.doubleFaults));
+    }
     for (int side = 0; side < 2; ++side)
         std::printf("  %s runs: %d, late %zu (median %.3f s late)\n", side ? "opponent" : "player", t.runs[side],
                     t.lateness[side].size(), Quantile(t.lateness[side], 0.5));

@@ -156,12 +156,12 @@ eng::Routine ServeSequence::Player_startHitTennis(GameLogic& logic, float deltat
     const float leftMaxAngle = GameRule::serve_place == GameRule::SERVE_PLACE_3_LEFT ? -60.f : -70.f;
     const float rightMaxAngle = GameRule::serve_place == GameRule::SERVE_PLACE_4_RIGHT ? 60.f : 70.f;
     const GameLogic::fingerPara& swipe = GameLogic::finger_para;
-    if (swipe.actualLength > 0.1f) {
-        if (!swipe.fingerTouchUp) pattern = TS::HIT_SERVE_BACKSPIN;
+    if (swipe.actualLength > 0.1f && !swipe.fingerTouchUp) pattern = TS::HIT_SERVE_BACKSPIN;
+    // The aim reads the serve's pattern for its side margin and depth, so it is set first.
+    TS::SetCurrentHitMethod(pattern);
+    if (swipe.actualLength > 0.1f)
         destination = PhysicsCalculate::PlayerGetServePosition(leftMaxAngle, rightMaxAngle, swipe.direction,
                                                                ball->position(), destination);
-    }
-    TS::SetCurrentHitMethod(pattern);
 
     const glm::vec3 position = ball->position();
     const glm::vec3 v = ball->velocity;

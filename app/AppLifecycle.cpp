@@ -43,7 +43,9 @@ bool AppLifecycle::EndSession() {
         background_ = true;
         eng::World::Instance().SetApplicationPaused(true);
     }
-    if (SaveEverything()) return true;
+    // A run that could not keep its progress (said in the log at the start)
+    // is not a success.
+    if (SaveEverything()) return eng::Prefs::keepsProgress();
     std::fprintf(stderr, "baseline: the saved data could not be written to %s\n",
                  eng::Prefs::Store().path().c_str());
     return false;

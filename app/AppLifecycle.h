@@ -18,7 +18,8 @@ public:
 
     // The last step of every way the game ends: the background pause (unless
     // the game is there already), then every changed key written and waited
-    // for. False when the saved data could not be written.
+    // for. False when the saved data could not be written, or is not kept
+    // this run.
     static bool EndSession();
 
     static void ResetStatics();

@@ -1,7 +1,5 @@
 #include "app/DataDirectory.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -19,10 +17,6 @@ bool PrepareDataDirectory(const std::string& dir, std::string& error) {
     }
     if (!fs::is_directory(dir, ec)) {
         error = "not a directory";
-        return false;
-    }
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-        error = "not writable";
         return false;
     }
     return true;

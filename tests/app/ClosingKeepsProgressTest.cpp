@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Ending{"quitDialog", true, std::string("2.0 key back\n").append(Tap(2.5, kQuitButton)), 0, {}},
                     Ending{"sigtermToTheWindow", true, Tap(2.0, kStore), SIGTERM, {}},
                     Ending{"sigintHeadless", false, Tap(2.0, kStore), SIGINT, {}},
+                    Ending{"sighupHeadless", false, Tap(2.0, kStore), SIGHUP, {}},
                     Ending{"endOfTheFrames", false, "", 0, {"--frames", "150"}}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 

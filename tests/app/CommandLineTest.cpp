@@ -206,13 +206,14 @@ TEST(CommandLine, AMissingDataDirIsCreated) {
 }
 
 // Without --data-dir, a per-user data folder that cannot be made leaves the
-// game playable on defaults; the log says once that progress is not saved.
+// game playable on defaults; the log says once that progress is not saved,
+// and the run does not end as a success.
 TEST(CommandLine, AnUnwritableDefaultDataLocationStartsOnDefaults) {
     Scratch scratch;
     const std::string file = scratch.Write("file", "x");
     const std::string input = scratch.Write("play.txt", "0.2 down 400 300\n0.25 up 400 300\n");
     auto r = RunBaseline({"--headless", "--seconds", "1", "--input", input}, 60, {"XDG_DATA_HOME=" + file + "/data"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;  // nothing was saved
     size_t said = 0;
     for (size_t at = r.err.find("progress will not be saved"); at != std::string::npos;
          at = r.err.find("progress will not be saved", at + 1))

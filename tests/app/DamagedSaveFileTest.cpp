@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 
 #include "RunBaseline.h"
+#include "SmallDisk.h"
+#include "support/FolderListing.h"
 #include "support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +161,160 @@ TEST(DamagedSaveFile, TheGamesOwnFileIsKept) {
     EXPECT_EQ(sqlite3_column_int(stmt, 0), 12);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+}
+
+// The balance in a save, or none when it cannot be read.
+std::optional<int> SavedCoins(const std::string& file) {
+    sqlite3* db = nullptr;
+    std::optional<int> coins;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'player_sum_coining'", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        coins = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return coins;
+}
+
+// The game's own file as a closed game leaves it: write-ahead mode, 12 coins.
+void SeedOurSave(const std::string& file) {
+    Exec(file, std::string("PRAGMA journal_mode=WAL; ") + kOurTable +
+                   "; INSERT INTO kv VALUES('player_sum_coining', 12);");
+}
+
+// Moves the seeded save onto a small disk mounted over the data folder.
+bool OnASmallDisk(const DataDir& dir, std::optional<test::SmallDisk>& disk) {
+    const std::string kept = dir.outside("kept.sqlite");
+    fs::rename(dir.save(), kept);
+    disk.emplace(dir.data(), 256);
+    if (!disk->mounted()) return false;
+    fs::copy_file(kept, dir.save());
+    return true;
+}
+
+struct Obstacle {
+    const char* name;
+    // Run after the save is seeded; false when the case cannot be made here.
+    bool (*make)(const DataDir& dir, std::optional<test::SmallDisk>& disk);
+    bool valuesReadable;
+};
+void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
+
+class AnIntactSaveThatCannotBeWritten : public testing::TestWithParam<Obstacle> {};
+
+// Not damage: the game runs on what it could read, says once that progress
+// will not be saved, leaves every file as it found it and exits with 1.
+TEST_P(AnIntactSaveThatCannotBeWritten, IsReadAndLeftAsItWas) {
+    DataDir dir;
+    std::optional<test::SmallDisk> disk;
+    SeedOurSave(dir.save());
+    if (!GetParam().make(dir, disk)) GTEST_SKIP() << "needs a file system of its own (root)";
+    const auto before = test::FolderListing(dir.data());
+    // A music switch flipped in play: its flush must not reach the disk.
+    const std::string input = dir.outside("in.txt");
+    std::ofstream(input) << "0.3 down 308 130\n0.35 up 308 130\n1.0 down 530 375\n1.05 up 530 375\n";
+    auto r = test::RunBaseline(
+        {"--headless", "--seconds", "3", "--data-dir", dir.data(), "--input", input, "--verbose"}, 60);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(Count(r.err, "progress will not be saved"), 1) << r.err;
+    EXPECT_EQ(Count(r.err, "moved to"), 0) << r.err;
+    EXPECT_EQ(Count(r.err, "saved data: " + std::string(GetParam().valuesReadable ? "1" : "0") + " values read"),
+              1)
+        << r.err;
+    EXPECT_EQ(test::FolderListing(dir.data()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, AnIntactSaveThatCannotBeWritten,
+    testing::Values(
+        Obstacle{"DirectoryForItsLog",
+                 [](const DataDir& dir, std::optional<test::SmallDisk>&) {
+                     return fs::create_directory(dir.save() + "-wal");
+                 },
+                 true},
+        Obstacle{"DirectoryAtItsPlace",
+                 [](const DataDir& dir, std::optional<test::SmallDisk>&) {
+                     return fs::remove(dir.save()) && fs::create_directory(dir.save());
+                 },
+                 false},
+        Obstacle{"FullDisk",
+                 [](const DataDir& dir, std::optional<test::SmallDisk>& disk) {
+                     if (!OnASmallDisk(dir, disk)) return false;
+                     disk->Fill();
+                     return true;
+                 },
+                 true},
+        Obstacle{"ReadOnlyDisk",
+                 [](const DataDir& dir, std::optional<test::SmallDisk>& disk) {
+                     return OnASmallDisk(dir, disk) && disk->MakeReadOnly();
+                 },
+                 true}),
+    [](const testing::TestParamInfo<Obstacle>& info) { return std::string(info.param.name); });
+
+// A fresh start on a full disk makes nothing, not even an empty file that the
+// next start would take for a new player's.
+TEST(AnIntactSaveThatCannotBeWritten, NoFileIsLeftByAFreshStartOnAFullDisk) {
+    DataDir dir;
+    test::SmallDisk disk(dir.data(), 64);
+    if (!disk.mounted()) GTEST_SKIP() << "needs a file system of its own (root)";
+    disk.Fill();
+    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(Count(r.err, "progress will not be saved"), 1) << r.err;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.save())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.save() + "-wal")));
+}
+
+// Another program holding the file in rollback mode: nothing can be read or
+// written, the run says so and exits 1, and the file is whole afterwards.
+TEST(AnIntactSaveThatCannotBeWritten, ALockOfAnotherProgramLeavesTheFileAlone) {
+    DataDir dir;
+    Exec(dir.save(), std::string(kOurTable) + "; INSERT INTO kv VALUES('player_sum_coining', 12);");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.save().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE kv SET value = 12;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(Count(r.err, "progress will not be saved"), 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir.save() + ".corrupt-1"));
+    EXPECT_EQ(SavedCoins(dir.save()), 12);
+}
+
+// One data folder serves one running game: a second one says so, plays
+// without saving and exits 1; the first goes on saving as before.
+TEST(TwoGamesOnOneDataDir, TheSecondNeverWritesOverTheFirst) {
+    DataDir dir;
+    SeedOurSave(dir.save());
+    test::BaselineProcess first({"--headless", "--seconds", "100000", "--data-dir", dir.data(), "--verbose"},
+                                {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(first.WaitForErr("values read", 30));
+    const std::string input = dir.outside("in.txt");
+    std::ofstream(input) << "0.3 down 308 130\n0.35 up 308 130\n1.0 down 530 375\n1.05 up 530 375\n";
+    auto second =
+        test::RunBaseline({"--headless", "--seconds", "3", "--data-dir", dir.data(), "--input", input}, 60);
+    first.Signal(SIGTERM);
+    auto r = first.Wait(60);
+    EXPECT_EQ(second.status, 1) << second.err;
+    EXPECT_EQ(Count(second.err, "in use by another running game"), 1) << second.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(SavedCoins(dir.save()), 12);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dir.save().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int musicKeys = -1;
+    sqlite3_exec(
+        db, "SELECT count(*) FROM kv WHERE key LIKE '%music%'",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &musicKeys, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(musicKeys, 0) << "the second game's setting reached the file";
 }
 
 }  // namespace

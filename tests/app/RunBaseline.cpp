@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -56,6 +57,12 @@ BaselineProcess::BaselineProcess(const std::vector<std::string>& args, const std
     }
     for (const std::string& mine : env)
         if (mine.find('=') != std::string::npos) envStore.push_back(mine);
+    // A per-user data folder of the run's own, unless the test names one: runs
+    // at the same time never share saved data, and nothing is left behind.
+    if (std::none_of(env.begin(), env.end(), [&](const std::string& mine) { return nameOf(mine) == "XDG_DATA_HOME"; })) {
+        homePath_ = base + ".home";
+        envStore.push_back("XDG_DATA_HOME=" + homePath_);
+    }
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -78,6 +85,8 @@ BaselineProcess::~BaselineProcess() {
     }
     if (!outPath_.empty()) unlink(outPath_.c_str());
     if (!errPath_.empty()) unlink(errPath_.c_str());
+    std::error_code ec;
+    if (!homePath_.empty()) std::filesystem::remove_all(homePath_, ec);
 }
 
 bool BaselineProcess::Exited() {

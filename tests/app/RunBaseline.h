@@ -15,8 +15,9 @@ struct RunResult {
 // The real game binary (BASELINE_BIN) running with `args`; `env` entries
 // ("NAME=value") are set in its environment and a bare "NAME" takes that
 // variable away; a non-zero
-// `addressSpaceKb` caps its address space (ulimit -v). Killed if still
-// running when the object goes.
+// `addressSpaceKb` caps its address space (ulimit -v). Unless `env` sets
+// XDG_DATA_HOME, the game's per-user data folder is one of its own, removed
+// with the object. Killed if still running when the object goes.
 class BaselineProcess {
 public:
     explicit BaselineProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
@@ -38,7 +39,7 @@ private:
     pid_t pid_ = -1;
     int wstatus_ = 0;
     bool reaped_ = false;
-    std::string outPath_, errPath_;
+    std::string outPath_, errPath_, homePath_;
     double start_ = 0;
 };
 

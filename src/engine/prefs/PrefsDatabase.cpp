@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -27,21 +30,25 @@ std::string Describe(sqlite3* db, const char* what) {
     return std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
 }
 
+// Corruption reported by SQLite itself, as against an error of the disk or a lock.
+bool IsDamageCode(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 // Reads a whole-row check result such as quick_check's: "ok" or a problem list.
-bool QuickCheckPasses(sqlite3* db, std::string& error) {
+bool QuickCheckPasses(sqlite3* db, bool& damaged, std::string& error) {
     Statement check;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr) != SQLITE_OK ||
+        sqlite3_step(check.stmt) != SQLITE_ROW) {
         error = Describe(db, "quick_check");
-        return false;
-    }
-    int rc = sqlite3_step(check.stmt);
-    if (rc != SQLITE_ROW) {
-        error = Describe(db, "quick_check");
+        damaged = IsDamageCode(db);
         return false;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
     if (!text || std::string_view(text) != "ok") {
         error = std::string("quick_check: ") + (text ? text : "no answer");
+        damaged = true;
         return false;
     }
     return true;
@@ -63,36 +70,43 @@ std::optional<PrefsValue> ColumnValue(sqlite3_stmt* stmt, int column) {
 // to someone else.
 constexpr const char* kTableSql = "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
+// Tables SQLite keeps for itself (ANALYZE's statistics): not foreign.
+bool IsSqlitesOwn(std::string_view type, std::string_view name, std::string_view table) {
+    return type == "table" && name == table && (name == "sqlite_stat1" || name == "sqlite_stat4");
+}
+
 // Looks at the schema without running anything stored in the file: true when
-// it is empty (`fresh`) or exactly the store's one table.
-bool SchemaIsOurs(sqlite3* db, bool& fresh, std::string& error) {
+// it is empty (`fresh`) or exactly the store's one table, beside SQLite's own.
+bool SchemaIsOurs(sqlite3* db, bool& fresh, bool& damaged, std::string& error) {
     Statement rows;
     if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &rows.stmt, nullptr) !=
         SQLITE_OK) {
         error = Describe(db, "reading the schema");
+        damaged = IsDamageCode(db);
         return false;
     }
     auto text = [&](int column) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, column));
         return std::string_view(t ? t : "");
     };
-    int count = 0;
-    bool ours = true;
+    int ours = 0, foreign = 0;
     int rc = SQLITE_ROW;
-    // Two rows are already too many: stop there.
-    while (count < 2 && (rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-        ++count;
-        ours = ours && text(0) == "table" && text(1) == "kv" && text(2) == "kv" && text(3) == kTableSql;
+    // One foreign row is enough: stop there.
+    while (foreign == 0 && (rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+        if (text(0) == "table" && text(1) == "kv" && text(2) == "kv" && text(3) == kTableSql) ++ours;
+        else if (!IsSqlitesOwn(text(0), text(1), text(2))) ++foreign;
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         error = Describe(db, "reading the schema");
+        damaged = IsDamageCode(db);
         return false;
     }
-    fresh = count == 0;
-    if (count > 1 || !ours) {
+    if (foreign > 0) {
         error = "not a saved-data file of this game (its tables differ)";
+        damaged = true;
         return false;
     }
+    fresh = ours == 0;
     return true;
 }
 
@@ -114,85 +128,191 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// Moves the file to "<file>.corrupt-<n>", the first n whose name was never
-// taken, with its journal files, so that a stale journal is never replayed
-// into the fresh store. Links are moved, not followed.
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// The file and its side files, in that order.
+std::vector<std::string> FileAndSides(const std::string& file) {
+    std::vector<std::string> names{file};
+    for (const char* suffix : kSideSuffixes) names.push_back(file + suffix);
+    return names;
+}
+
+// Moves the file (when present) and its side files to "<file>.corrupt-<n>"
+// and the same name with their suffix, the first n none of whose names was
+// ever taken, so that a stale journal is never replayed into the fresh store.
+// A side file that cannot be moved stays, with a warning. Links are moved,
+// not followed.
 bool MoveAside(const std::string& file, std::string& aside) {
     constexpr int kMaxAsideNumber = 1'000'000;
-    if (!Present(file)) return false;
+    const bool filePresent = Present(file);
     for (int n = 1;; ++n) {
         if (n > kMaxAsideNumber) return false;
         aside = file + ".corrupt-" + std::to_string(n);
-        if (RenameNoReplace(file, aside)) break;
+        const std::vector<std::string> names = FileAndSides(aside);
+        if (std::any_of(names.begin(), names.end(), Present)) continue;
+        if (!filePresent || RenameNoReplace(file, aside)) break;
         if (errno != EEXIST && errno != ENOTEMPTY) return false;
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : kSideSuffixes) {
         const std::string side = file + suffix;
-        std::error_code ec;
-        if (Present(side) && !RenameNoReplace(side, aside + suffix)) fs::remove(side, ec);
+        if (Present(side) && !RenameNoReplace(side, aside + suffix))
+            Log::Warning("saved data's " + side + " could not be moved aside (" + std::strerror(errno) +
+                         "); left in place");
     }
     return true;
 }
+
+// Which of the file's names exist, in FileAndSides order.
+std::vector<bool> Existing(const std::string& file) {
+    std::vector<bool> present;
+    for (const std::string& name : FileAndSides(file)) present.push_back(Present(name));
+    return present;
+}
+
+// Takes away the regular files a failed start made, so that a run that cannot
+// save leaves every file as it found it.
+void RemoveCreated(const std::string& file, const std::vector<bool>& before) {
+    const std::vector<std::string> names = FileAndSides(file);
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::error_code ec;
+        if (!before[i] && fs::is_regular_file(fs::symlink_status(names[i], ec))) fs::remove(names[i], ec);
+    }
+}
+
+// A write-ahead log with no saved data under it would be deleted by SQLite
+// at the fresh start: it is set aside instead, and said.
+void SetAsideAnOrphanLog(const std::string& file) {
+    struct stat st {};
+    const bool empty = ::lstat(file.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0);
+    std::string aside;
+    if (!empty || !Present(file + "-wal")) return;
+    if (MoveAside(file, aside))
+        Log::Warning("saved data's " + file + "-wal was found without its file; moved to " + aside + "-wal");
+    else
+        Log::Warning("saved data's " + file + "-wal was found without its file and could not be moved aside");
+}
+
+// A link could lead the writes anywhere, and a hard link is another file's
+// data too: both are refused like a foreign file.
+bool IsLink(const std::string& file, std::string& error) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) error = "a link to another place";
+    else if (S_ISREG(st.st_mode) && st.st_nlink > 1) error = "a hard link, shared with another name";
+    else return false;
+    return true;
+}
+
+// "file:" address of a path, for SQLite's URI options.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + query;
+}
+
+constexpr int kWritable = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
+constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
 
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Contents& contents) {
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase());
     db->path_ = path;
-    std::string error;
+    contents.clear();
     if (!path.empty()) {
-        std::error_code ec;
-        fs::path parent = fs::path(path).parent_path();
-        if (!parent.empty()) fs::create_directories(parent, ec);
-        if (db->Connect(path, contents, error)) {
-            db->persistent_ = true;
-            return db;
-        }
-        std::string aside;
-        if (db->busy_) {
-            // Another process holds the file: it is not broken, so leave it be.
-            Log::Error("saved data " + path + " is in use (" + error + "); progress will not be saved");
-        } else if (!Present(path)) {
-            Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
-        } else if (!MoveAside(path, aside)) {
-            Log::Error("saved data " + path + " could not be read (" + error +
-                       ") nor moved aside; progress will not be saved");
-        } else {
-            Log::Warning("saved data " + path + " could not be read (" + error + "); moved to " + aside +
-                         ", starting from defaults");
-            if (db->Connect(path, contents, error)) {
-                db->persistent_ = true;
-                return db;
-            }
-            Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
-        }
+        db->persistent_ = db->OpenFile(contents);
+        Log::Info("saved data: " + std::to_string(contents.size()) + " values read from " + path);
     }
-    if (!db->Connect(":memory:", contents, error)) {
+    if (db->persistent_) return db;
+    Contents unused;
+    std::string error;
+    if (db->Connect(":memory:", kWritable, unused, error) != Outcome::Ready) {
         Log::Error("saved data: " + error);
         return nullptr;
     }
     return db;
 }
 
-bool PrefsDatabase::Connect(const std::string& file, Contents& contents, std::string& error) {
+bool PrefsDatabase::OpenFile(Contents& contents) {
+    const std::string& path = path_;
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    lock_ = std::make_unique<DirectoryLock>(parent.string());
+    std::string error;
+    if (lock_->state() == DirectoryLock::State::TakenByAnother) {
+        ReadWithoutWriting(contents, error);
+        Log::Error("saved data " + path + " is in use by another running game; progress will not be saved");
+        return false;
+    }
+    SetAsideAnOrphanLog(path);
+    std::vector<bool> before = Existing(path);
+    Outcome outcome = IsLink(path, error) ? Outcome::Damaged : Connect(path, kWritable, contents, error);
+    if (outcome == Outcome::Ready) return true;
+    if (outcome == Outcome::Unwritable && !valuesRead_) {
+        std::string readError;
+        if (ReadWithoutWriting(contents, readError) == Outcome::Damaged) {
+            outcome = Outcome::Damaged;
+            error = readError;
+        }
+    }
+    if (outcome == Outcome::Damaged) {
+        std::string aside;
+        if (!MoveAside(path, aside)) {
+            Log::Error("saved data " + path + " could not be read (" + error +
+                       ") nor moved aside; progress will not be saved");
+            RemoveCreated(path, before);
+            return false;
+        }
+        Log::Warning("saved data " + path + " could not be read (" + error + "); moved to " + aside +
+                     ", starting from defaults");
+        before = Existing(path);
+        if (Connect(path, kWritable, contents, error) == Outcome::Ready) return true;
+        contents.clear();
+    }
+    Disconnect();
+    RemoveCreated(path, before);
+    Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
+    return false;
+}
+
+PrefsDatabase::Outcome PrefsDatabase::ReadWithoutWriting(Contents& contents, std::string& error) {
+    // Without its log and index the file is read as it stands: a read-only
+    // connection would make both, and the main file alone holds every value
+    // up to its last checkpoint (all of them once a game has closed it).
+    const bool logInUse = Present(path_ + "-wal") && Present(path_ + "-shm");
+    Outcome outcome = logInUse ? Connect(path_, kReadOnly, contents, error) : Outcome::Unwritable;
+    if (outcome == Outcome::Unwritable && !valuesRead_)
+        outcome = Connect(FileUri(path_, "immutable=1"), kReadOnly | SQLITE_OPEN_URI, contents, error);
+    Disconnect();
+    return outcome;
+}
+
+PrefsDatabase::Outcome PrefsDatabase::Connect(const std::string& target, int flags, Contents& contents,
+                                              std::string& error) {
     Disconnect();
     contents.clear();
-    busy_ = false;
-    // A link could lead the writes anywhere: it is refused like a foreign file.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    valuesRead_ = false;
+    if (sqlite3_open_v2(target.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         error = Describe(db_, "open");
         Disconnect();
-        return false;
+        return Outcome::Unwritable;
     }
     sqlite3_busy_timeout(db_, 2000);
     // Nothing stored in the file (views, triggers, functions in its schema)
     // may run: the schema is checked before any table is read.
-    bool fresh = false;
-    bool ok = Exec("PRAGMA trusted_schema=OFF", error) && SchemaIsOurs(db_, fresh, error) &&
-              QuickCheckPasses(db_, error) && Exec("PRAGMA journal_mode=WAL", error) &&
-              Exec("PRAGMA synchronous=FULL", error) && (!fresh || Exec(kTableSql, error));
-    if (ok) {
+    bool fresh = false, damaged = false;
+    bool ok = Exec("PRAGMA trusted_schema=OFF", error) && SchemaIsOurs(db_, fresh, damaged, error) &&
+              QuickCheckPasses(db_, damaged, error);
+    if (ok && !fresh) {
         Statement all;
         ok = sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &all.stmt, nullptr) == SQLITE_OK;
         int rc = SQLITE_ROW;
@@ -205,22 +325,38 @@ bool PrefsDatabase::Connect(const std::string& file, Contents& contents, std::st
                                   std::move(*value));
         }
         ok = ok && rc == SQLITE_DONE;
-        if (!ok) error = Describe(db_, "reading the values");
+        if (!ok) {
+            error = Describe(db_, "reading the values");
+            damaged = IsDamageCode(db_);
+        }
     }
+    if (!ok) {
+        Disconnect();
+        contents.clear();
+        return damaged ? Outcome::Damaged : Outcome::Unwritable;
+    }
+    valuesRead_ = true;
+    if ((flags & SQLITE_OPEN_READONLY) != 0) return Outcome::Ready;
+    // What was read stays good from here on: a file that refuses writes is
+    // not damaged.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        Disconnect();
+        return Outcome::Unwritable;
+    }
+    ok = Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=FULL", error) &&
+         (!fresh || Exec(kTableSql, error));
     ok = ok &&
          sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", -1, &upsert_, nullptr) ==
              SQLITE_OK &&
          sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &erase_, nullptr) == SQLITE_OK;
     if (!ok) {
         if (error.empty()) error = Describe(db_, "preparing writes");
-        const int code = sqlite3_errcode(db_) & 0xff;
-        busy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         Disconnect();
-        contents.clear();
+        return Outcome::Unwritable;
     }
-    return ok;
+    return Outcome::Ready;
 }
-
 void PrefsDatabase::Disconnect() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);

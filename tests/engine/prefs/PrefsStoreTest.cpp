@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "TempDir.h"
+#include "support/FolderListing.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/DirectoryLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -181,10 +184,64 @@ INSTANTIATE_TEST_SUITE_P(
                                             "INSERT INTO kv SELECT 'key' || i, randomblob(40) FROM n;");
                                    std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
                                }},
-                    BrokenFile{"WrongSchema", [](const std::string& f) { WriteRaw(f, "CREATE TABLE kv(a, b, c);"); }},
-                    BrokenFile{"Directory",
-                               [](const std::string& f) { std::filesystem::create_directories(f + "/inside"); }}),
+                    BrokenFile{"WrongSchema", [](const std::string& f) { WriteRaw(f, "CREATE TABLE kv(a, b, c);"); }}),
     [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+struct UnwritableFile {
+    const char* name;
+    void (*make)(const std::string& file);  // on a file that holds coins = 9; null: nothing
+    bool anotherGame;                        // another running game holds the folder
+    int coinsRead;                           // 42: nothing could be read
+};
+void PrintTo(const UnwritableFile& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableStoreFile : public PrefsStoreTest, public testing::WithParamInterface<UnwritableFile> {};
+
+// A file that is intact but cannot be written is no damage: the values that
+// can be read are, nothing is moved, made or deleted, and the one error says
+// that progress will not be saved.
+TEST_P(UnwritableStoreFile, IsReadAndLeftAsItWas) {
+    {
+        auto store = PrefsStore::Open(file);
+        store->SetInt("coins", 9);
+        store->Flush();
+    }
+    if (GetParam().make) GetParam().make(file);
+    const auto before = test::FolderListing(dir.path());
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    {
+        std::optional<DirectoryLock> otherGame;
+        if (GetParam().anotherGame) otherGame.emplace(dir.path());
+        auto store = PrefsStore::Open(file);
+        ASSERT_TRUE(store);
+        EXPECT_FALSE(store->persistent());
+        EXPECT_EQ(store->GetInt("coins", 42), GetParam().coinsRead);
+        store->SetInt("coins", 1);
+        store->Flush();
+        EXPECT_TRUE(store->WaitForWrites());
+    }
+    Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("progress will not be saved"), std::string::npos) << errors[0];
+    EXPECT_EQ(test::FolderListing(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableStoreFile,
+    testing::Values(UnwritableFile{"DirectoryAtItsPlace",
+                                   [](const std::string& f) {
+                                       std::filesystem::remove(f);
+                                       std::filesystem::create_directories(f + "/inside");
+                                   },
+                                   false, 42},
+                    UnwritableFile{"DirectoryForItsLog",
+                                   [](const std::string& f) { std::filesystem::create_directories(f + "-wal"); }, false,
+                                   9},
+                    UnwritableFile{"HeldByAnotherRunningGame", nullptr, true, 9}),
+    [](const testing::TestParamInfo<UnwritableFile>& info) { return info.param.name; });
 
 TEST_F(PrefsStoreTest, SecondBrokenFileTakesTheNextAsideName) {
     for (int round = 1; round <= 2; ++round) {

@@ -22,6 +22,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FontAtlas.h"
 #include "game/content/GameContent.h"
 #include "game/players/AutoPlayer.h"
 #include "game/services/KBV_DebugLog.h"
@@ -134,6 +135,12 @@ int RunGame(const AppOptions& options) {
     if (!options.headless && !eng::GlDevice::HasDisplay(error)) {
         std::fprintf(stderr, "baseline: no display could be opened (%s); --headless runs without one\n",
                      error.c_str());
+        return 2;
+    }
+    // Every screen's text needs the font that ships with the game.
+    if (!eng::FontAtlas::Instance().Load()) {
+        std::fprintf(stderr, "baseline: %s (the game's fonts are installed with it)\n",
+                     eng::FontAtlas::Instance().loadError().c_str());
         return 2;
     }
     if (!OpenSavedData(options)) return 2;

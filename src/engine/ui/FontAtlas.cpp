@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/ExecutablePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Texture.h"
@@ -21,17 +22,17 @@ struct FontAtlas::Face {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
 
-    static std::unique_ptr<Face> Read(const char* path) {
+    static std::unique_ptr<Face> Read(const std::string& path, std::string& error) {
         std::ifstream file(path, std::ios::binary);
         if (!file) {
-            Log::Warning(std::string("cannot read font ") + path);
+            error = "cannot read font " + path;
             return nullptr;
         }
         auto face = std::make_unique<Face>();
         face->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
+        const int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
         if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
-            Log::Warning(std::string("not a usable font: ") + path);
+            error = "not a usable font: " + path;
             return nullptr;
         }
         return face;
@@ -62,16 +63,23 @@ Rect FontAtlas::WhiteUv() {
 }
 FontAtlas::~FontAtlas() = default;
 
+std::string FontAtlas::Directory() {
+    return (ExecutablePath::Directory() / "../share/baseline/fonts").lexically_normal().string();
+}
+
 bool FontAtlas::Load() {
     if (!triedLoad_) {
         triedLoad_ = true;
-        main_ = Face::Read(kMainFace);
-        fallback_ = Face::Read(kFallbackFace);
+        main_ = Face::Read(Directory() + "/" + kMainFace, loadError_);
+        if (!main_) return false;
+        std::string fallbackError;
+        fallback_ = Face::Read(Directory() + "/" + kFallbackFace, fallbackError);
+        if (!fallback_) Log::Warning(fallbackError + "; the characters only it has draw as boxes");
     }
     return loaded();
 }
 
-bool FontAtlas::loaded() const { return main_ || fallback_; }
+bool FontAtlas::loaded() const { return main_ != nullptr; }
 bool FontAtlas::MainFaceHas(uint32_t cp) const { return main_ && main_->Has(cp); }
 bool FontAtlas::FallbackFaceHas(uint32_t cp) const { return fallback_ && fallback_->Has(cp); }
 

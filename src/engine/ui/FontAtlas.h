@@ -14,7 +14,8 @@ class Texture;
 
 // Every glyph the game draws, in one texture: white, with the coverage in
 // alpha. Glyphs come from the main face (DejaVu Sans) or, for characters it
-// lacks, from the fallback face (Droid Sans Fallback), and are rasterised on
+// lacks, from the fallback face (Droid Sans Fallback), both shipped with the
+// game in <exe dir>/../share/baseline/fonts, and are rasterised on
 // first use at the pixel size the caller asks for. A full atlas is emptied
 // and fills again from the glyphs asked for next. A small white block in a
 // corner lets plain rectangles share the texture, and so the batch, with text.
@@ -35,16 +36,20 @@ public:
     };
 
     static constexpr int kAtlasSize = 1024;
-    static constexpr const char* kMainFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kFallbackFace = "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf";
+    static constexpr const char* kMainFace = "DejaVuSans.ttf";
+    static constexpr const char* kFallbackFace = "DroidSansFallback.ttf";
 
     static FontAtlas& Instance();
     static void ResetStatics();
+    // The folder the faces are read from.
+    static std::string Directory();
 
-    // Reads the faces (once). False when neither face could be read: text then
-    // draws nothing.
+    // Reads the faces (once). False, with the reason in loadError(), when the
+    // main face cannot be read: text then draws nothing. A missing fallback
+    // face only warns (the characters it serves draw as boxes).
     bool Load();
     bool loaded() const;
+    const std::string& loadError() const { return loadError_; }
     // The glyph of a code point at a size in pixels (clamped to 4..200);
     // code points no face has give the main face's missing-glyph box.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<Face> main_;
     std::unique_ptr<Face> fallback_;
     bool triedLoad_ = false;
+    std::string loadError_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::vector<uint8_t> pixels_;  // RGBA, row 0 at the bottom
     std::shared_ptr<Texture> texture_;

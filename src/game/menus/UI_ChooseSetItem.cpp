@@ -19,7 +19,10 @@ void UI_ChooseSetItem::OnChooseClick() {
     if (list) list->ShowChoosed(index);
 }
 
+// A locked card takes no tap: it cannot be highlighted, so Next never
+// enters another tournament than the one shown as chosen.
 void UI_ChooseSetItem::SetButtonLock(bool locked) {
+    if (chooseButton) chooseButton->interactable = !locked;
     if (objectLock) objectLock->SetActiveRecursively(locked);
     if (objectBtChoose) objectBtChoose->SetActiveRecursively(locked);
 }
@@ -62,6 +65,7 @@ UI_ChooseSetItem* UI_ChooseSetItem::Build(eng::GameObject* parent, UI_ChooseSetL
     card->objectLock = &lock->gameObject();
     card->objectBtChoose = MenuLook::Group(o, "BtChoose");
     auto* button = o->AddComponent<eng::UiButton>();
+    card->chooseButton = button;
     button->targetGraphic = face;
     button->AddListener([card] { card->OnChooseClick(); });
     UiClickSound::On(button);

@@ -8,6 +8,7 @@ namespace eng {
 class GameObject;
 class Texture;
 class UiImage;
+class UiButton;
 class UiText;
 }  // namespace eng
 
@@ -28,6 +29,7 @@ public:
     eng::GameObject* textureChoosed = nullptr;
     eng::GameObject* objectLock = nullptr;
     eng::GameObject* objectBtChoose = nullptr;
+    eng::UiButton* chooseButton = nullptr;  // the whole card's button
 
     void OnChooseClick();
     void SetButtonLock(bool locked);

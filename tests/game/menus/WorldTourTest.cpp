@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
+#include "game/data/RankingData.h"
 #include "game/match/GameRule.h"
 #include "game/menus/CoinRotate.h"
 #include "game/menus/MenuTapDriver.h"
@@ -251,6 +252,18 @@ TEST_F(WorldTour, ALockedChoiceFallsBackToTheFirstTournament) {
     EXPECT_EQ(GameData::readWorldTourMode(), 1);
     EXPECT_EQ(GameData::readNumberOfCourt(), GameRule::WorldTourGroud[1]);
     EXPECT_EQ(GameRule::coinWTChampionPlace, GameRule::WorldTourSumCoin[1] / 3);  // the entered purse's prizes
+}
+
+// A tap on a locked card neither highlights it nor changes what Next enters.
+TEST_F(WorldTour, ALockedCardTakesNoTap) {
+    OpenList();
+    ASSERT_GT(RankingData::readWorldTourLock()[2], 0);
+    ASSERT_TRUE(Shown(list + "ChooseSetList/Set2/Lock"));
+    Tap(list + "ChooseSetList/Set2");
+    EXPECT_FALSE(Shown(list + "ChooseSetList/Set2/Choosed"));
+    EXPECT_TRUE(Shown(list + "ChooseSetList/Set0/Choosed"));
+    Enter();
+    EXPECT_EQ(GameData::readWorldTourMode(), 0);
 }
 
 // The toss: thrown up at 20 units/s, down after 1 s with the spin slowed to

@@ -109,21 +109,63 @@ INSTANTIATE_TEST_SUITE_P(
                "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE INDEX by_value ON kv(value);"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
+struct Link {
+    const char* name;
+    void (*make)(const std::string& target, const std::string& link);
+};
+void PrintTo(const Link& l, std::ostream* os) { *os << l.name; }
+
+class ASaveThatIsALink : public testing::TestWithParam<Link> {};
+
 // A link is never written through: the file it points at stays as it was.
-TEST(DamagedSaveFile, ALinkIsSetAsideAndItsTargetLeftAlone) {
+TEST_P(ASaveThatIsALink, IsSetAsideAndItsTargetLeftAlone) {
     DataDir dir;
     const std::string target = dir.outside("elsewhere.sqlite");
     Exec(target, std::string(kOurTable) + "; INSERT INTO kv VALUES('player_sum_coining', 12);");
     const std::string before = Bytes(target);
-    fs::create_symlink(target, dir.save());
+    GetParam().make(target, dir.save());
     auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.err, "moved to"), 1) << r.err;
-    EXPECT_TRUE(fs::is_symlink(dir.save() + ".corrupt-1"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir.save() + ".corrupt-1")));
     EXPECT_FALSE(fs::is_symlink(dir.save()));
     EXPECT_EQ(Schema(dir.save()), kOurSchema);
     EXPECT_EQ(Bytes(target), before);
     EXPECT_FALSE(fs::exists(target + "-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ASaveThatIsALink,
+    testing::Values(Link{"Symbolic", [](const std::string& t, const std::string& l) { fs::create_symlink(t, l); }},
+                    Link{"Hard", [](const std::string& t, const std::string& l) { fs::create_hard_link(t, l); }}),
+    [](const testing::TestParamInfo<Link>& info) { return std::string(info.param.name); });
+
+// A damaged file's log goes aside with it under the same number; a number
+// one of whose names is taken is skipped, so nothing is overwritten or lost.
+TEST(DamagedSaveFile, ItsLogGoesAsideWithItEvenWhenTheLogsNameIsTaken) {
+    DataDir dir;
+    std::ofstream(dir.save()) << "not a database";
+    std::ofstream(dir.save() + "-wal") << "its log";
+    std::ofstream(dir.save() + ".corrupt-1-wal") << "an older log";
+    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Bytes(dir.save() + ".corrupt-1-wal"), "an older log");
+    EXPECT_FALSE(fs::exists(dir.save() + ".corrupt-1"));
+    EXPECT_EQ(Bytes(dir.save() + ".corrupt-2"), "not a database");
+    EXPECT_EQ(Bytes(dir.save() + ".corrupt-2-wal"), "its log");
+    EXPECT_EQ(Schema(dir.save()), kOurSchema);
+}
+
+// A log left without its file would be deleted by the fresh start: it goes
+// aside instead, with a warning.
+TEST(DamagedSaveFile, ALogWithoutItsFileIsSetAsideWithAWarning) {
+    DataDir dir;
+    std::ofstream(dir.save() + "-wal") << "a log of lost data";
+    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "moved to " + dir.save() + ".corrupt-1-wal"), 1) << r.err;
+    EXPECT_EQ(Bytes(dir.save() + ".corrupt-1-wal"), "a log of lost data");
+    EXPECT_EQ(Schema(dir.save()), kOurSchema);
 }
 
 // Names taken by files set aside before (a dangling link among them) are
@@ -144,25 +186,6 @@ TEST(DamagedSaveFile, TakenSetAsideNamesAreNeverOverwritten) {
     EXPECT_EQ(Schema(dir.save()), kOurSchema);
 }
 
-// The game's own file, with its values, is taken as it is.
-TEST(DamagedSaveFile, TheGamesOwnFileIsKept) {
-    DataDir dir;
-    Exec(dir.save(), std::string(kOurTable) + "; INSERT INTO kv VALUES('player_sum_coining', 12);");
-    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Count(r.err, "moved to"), 0) << r.err;
-    EXPECT_FALSE(fs::exists(dir.save() + ".corrupt-1"));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.save().c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'player_sum_coining'", -1, &stmt, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(stmt, 0), 12);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-}
-
 // The balance in a save, or none when it cannot be read.
 std::optional<int> SavedCoins(const std::string& file) {
     sqlite3* db = nullptr;
@@ -177,6 +200,25 @@ std::optional<int> SavedCoins(const std::string& file) {
     sqlite3_close(db);
     return coins;
 }
+
+class TheGamesOwnFile : public testing::TestWithParam<const char*> {};
+
+// The game's own file, with its values, is taken as it is, also with the
+// statistics SQLite keeps for itself.
+TEST_P(TheGamesOwnFile, IsKept) {
+    DataDir dir;
+    Exec(dir.save(), std::string(kOurTable) + "; INSERT INTO kv VALUES('player_sum_coining', 12);" + GetParam());
+    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "moved to"), 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir.save() + ".corrupt-1"));
+    EXPECT_EQ(SavedCoins(dir.save()), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TheGamesOwnFile, testing::Values("", "ANALYZE;"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "AfterAnalyze" : "AsTheGameLeavesIt");
+                         });
 
 // The game's own file as a closed game leaves it: write-ahead mode, 12 coins.
 void SeedOurSave(const std::string& file) {

@@ -203,6 +203,23 @@ bool IsLink(const std::string& file, std::string& error) {
     return true;
 }
 
+// A file with something in it that does not start as every SQLite file
+// does is another program's: SQLite is not let near it, so that it cannot
+// clear the log beside it before the two go aside.
+bool IsForeignFile(const std::string& file, std::string& error) {
+    constexpr std::string_view kHeader("SQLite format 3\0", 16);
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
+    char start[16] = {};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const ssize_t n = ::read(fd, start, sizeof start);
+    ::close(fd);
+    if (n == static_cast<ssize_t>(sizeof start) && std::string_view(start, sizeof start) == kHeader) return false;
+    error = "not a database";
+    return true;
+}
+
 // "file:" address of a path, for SQLite's URI options.
 std::string FileUri(const std::string& path, const char* query) {
     std::string uri = "file:";
@@ -255,7 +272,8 @@ bool PrefsDatabase::OpenFile(Contents& contents) {
     }
     SetAsideAnOrphanLog(path);
     std::vector<bool> before = Existing(path);
-    Outcome outcome = IsLink(path, error) ? Outcome::Damaged : Connect(path, kWritable, contents, error);
+    Outcome outcome = IsLink(path, error) || IsForeignFile(path, error) ? Outcome::Damaged
+                                                                       : Connect(path, kWritable, contents, error);
     if (outcome == Outcome::Ready) return true;
     if (outcome == Outcome::Unwritable && !valuesRead_) {
         std::string readError;

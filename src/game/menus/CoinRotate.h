@@ -11,6 +11,7 @@ class UiText;
 
 namespace game {
 
+class UI_Control;
 class UI_ServeReady;
 
 // The coin toss before a World Tour match: draws who serves first, spins and
@@ -41,6 +42,7 @@ public:
     bool runLeftOrRight = false;
     float moveDisTool = 0.f;
 
+    UI_Control* uiCtrl = nullptr;  // the menu root; nothing reads it
     UI_ServeReady* uiServeReady = nullptr;
     eng::GameObject* objectServe = nullptr;
     glm::vec3 servePositionYou{0.f};

@@ -37,6 +37,7 @@ void FontSelect::Awake() {
     if (txtShadow) {
         txtShadow->fontSize = text->fontSize;
         txtShadow->anchor = text->anchor;
+        txtShadow->color = shadowMats[static_cast<size_t>(std::min(textSize, MAX_FONTS_COUNT - 1))];
     }
     if (isSetColer) text->color = fontColor;
 }

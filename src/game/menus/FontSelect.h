@@ -22,6 +22,9 @@ public:
     // Pixel sizes of the five font slots.
     std::vector<int> fonts{12, 16, 20, 28, 36};
     eng::GuiText* txtShadow = nullptr;
+    // The shadow's look per font slot (a legacy text has a colour, not a material).
+    std::array<glm::vec4, MAX_FONTS_COUNT> shadowMats{
+        {{0.f, 0.f, 0.f, 0.5f}, {0.f, 0.f, 0.f, 0.5f}, {0.f, 0.f, 0.f, 0.5f}, {0.f, 0.f, 0.f, 0.5f}, {0.f, 0.f, 0.f, 0.5f}}};
     glm::vec4 fontColor{1.f};
     bool isSetColer = false;
     int textSize = FONT_MIDDLE;

@@ -22,6 +22,7 @@
 #include "game/menus/UI_Ranking.h"
 #include "game/menus/UI_SelectPlayer.h"
 #include "game/menus/UI_Select_Player_Creator.h"
+#include "game/menus/CoinRotate.h"
 #include "game/menus/UI_ServeReady.h"
 #include "game/menus/UI_Set_Creator.h"
 #include "game/menus/UI_Setting.h"
@@ -130,6 +131,8 @@ void MenuScene::Build() {
     cancelTour->uiTourInfo = tourInfo;
     setting->uiCtrl = ctrl;
     worldTour->uiCtrl = ctrl;
+    serveReady->uiCtrl = ctrl;
+    if (serveReady->coinRotate) serveReady->coinRotate->uiCtrl = ctrl;
     tourInfo->uiCtrl = ctrl;
     cancelTour->uiWorldTour = worldTour;
     eng::GameObject* backdrop = background ? &background->gameObject() : nullptr;

@@ -32,6 +32,9 @@ public:
         EXTEND = 5
     };
     using Hook = std::function<void(int id)>;
+    using NormalMethod = Hook;
+    using ActivedMethdod = Hook;
+    using DisableMethod = Hook;
 
     static int idCount;
 
@@ -45,7 +48,9 @@ public:
     glm::vec4 normalColor{128 / 255.f, 128 / 255.f, 128 / 255.f, 128 / 255.f};
     float offset = 0.f;  // pixels the pressed picture moves up
     eng::Rect normalPixelInset, activedPixelInset;
-    Hook normalMethod, activedMethod, disableMethod;
+    NormalMethod normalMethod;
+    ActivedMethdod activedMethod;
+    DisableMethod disableMethod;
     int id = 0;
     const eng::Camera* renderCamera = nullptr;
     bool isTouchEnter = false;

@@ -17,6 +17,12 @@ public:
     int width = 512;
     int height = 512;
     int depth = 16;  // bits of depth buffer
+    // The colour format and a low-quality set that nothing uses: every
+    // render texture has the engine's colour format.
+    enum TextureFormat : int { DEFAULT_COLOR = 0, RGB565 = 1 };
+    int format = DEFAULT_COLOR;
+    int widthLow = 256, heightLow = 256, depthLow = 0;
+    int formatLow = RGB565;
     std::shared_ptr<eng::RenderTarget> renderTexture;
 
     void Awake() override;

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -20,6 +22,7 @@ public:
     eng::GameObject* content = nullptr;  // the strip
     float distance = 0.f;                // the strip's x
     float bounceFri = 0.f;               // the glide's speed, kept between frames
+    glm::vec3 contentVec{0.f};           // nothing reads it: the strip moves by distance
     float time = 0.f;
     eng::UiImage* dot1 = nullptr;
     eng::UiImage* dot2 = nullptr;

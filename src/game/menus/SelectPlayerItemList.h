@@ -13,6 +13,7 @@ class UiImage;
 namespace game {
 
 class SelectPlayerItem;
+class UI_Control;
 
 // The strip of the 31 possible opponents (everyone but the player) in a
 // shuffled order: each arrow press moves it one card, `step` units.
@@ -31,6 +32,11 @@ public:
     glm::vec3 targetPos{0.f};
     int curMode = NULL_RUN;
     std::vector<SelectPlayerItem*> playerItemList;
+    // Nothing reads these: the strip moves by step, and its cards are built by code.
+    static constexpr float moveSpeed = 5.f;
+    UI_Control* uiCtrl = nullptr;
+    SelectPlayerItem* selectPlayerItem = nullptr;
+    SelectPlayerItem* currentItem = nullptr;
 
     void Show();
     void RandAI();

@@ -1,5 +1,6 @@
 #include "game/menus/UI_ChoosePlayerItem.h"
 
+#include "game/menus/ChoosePlayerItem.h"
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ UI_ChoosePlayerItem* UI_ChoosePlayerItem::Build(eng::GameObject* parent, UI_Choo
     auto* card = o->AddComponent<UI_ChoosePlayerItem>();
     card->index = index;
     card->list = list;
+    o->AddComponent<ChoosePlayerItem>()->textureIndex = index;
     // The highlight is a frame round a dark face, so the white name stays readable on it.
     eng::UiImage* frame = MenuLook::Panel(o, "Choosed", {0.f, 0.f}, {84.f, 78.f}, MenuLook::kHighlight);
     MenuLook::Panel(&frame->gameObject(), "Face", {0.f, 0.f}, {76.f, 70.f}, MenuLook::kPanel);

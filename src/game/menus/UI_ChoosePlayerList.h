@@ -13,6 +13,7 @@ class Texture;
 namespace game {
 
 class UI_ChoosePlayerItem;
+class UI_Control;
 
 // The 32 cards of the player picker in a shuffled order, one highlighted.
 class UI_ChoosePlayerList : public eng::Component {
@@ -25,6 +26,10 @@ public:
     eng::GameObject* itemParent = nullptr;
     std::vector<UI_ChoosePlayerItem*> setItemList;
     bool hadCreated = false;
+    // Nothing reads these: the cards are built by code, with no template.
+    UI_Control* uiCtrl = nullptr;
+    UI_ChoosePlayerItem* setItemTemp = nullptr;
+    UI_ChoosePlayerItem* choosePlayerItem = nullptr;
 
     void Show();
     void Hide();
@@ -38,6 +43,12 @@ public:
 
     // The portrait of an identity for a gender (the picture tables of the picker).
     static std::shared_ptr<eng::Texture> Portrait(bool boy, int identity);
+    // The portraits of one gender, indexed by identity.
+    struct PortraitTable {
+        bool boy;
+        std::shared_ptr<eng::Texture> operator[](int identity) const { return Portrait(boy, identity); }
+    };
+    static constexpr PortraitTable manTexture{true}, girlTexture{false};
 
     static UI_ChoosePlayerList* Build(eng::GameObject* parent);
     static void ResetStatics();

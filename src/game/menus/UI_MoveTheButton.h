@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/render/Rect.h"
 
 namespace eng {
 class GuiTexture;
@@ -27,6 +28,7 @@ public:
     eng::GuiTexture* guiTextureDes = nullptr;  // the knob
     eng::GuiTexture* guiOn = nullptr;
     eng::GuiTexture* guiOff = nullptr;
+    eng::Rect desRect{};  // nothing reads it: the knob's place is guiTextureDes's
     int currentState = NULL_STATE;
     int currentType = NULL_TYPE;
     bool inputEnable = false;

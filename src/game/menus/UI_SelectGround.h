@@ -9,7 +9,9 @@ class GameObject;
 
 namespace game {
 
+class UI_Control;
 class UI_QuickPlay;
+class UI_Store_Creator;
 
 // The quick match's court and length panel; Play configures the match and
 // loads the match scene through the loader.
@@ -23,6 +25,9 @@ public:
     std::array<eng::GameObject*, 3> objectChoose{};  // the court highlights
     std::array<eng::GameObject*, 3> gamesChoose{};   // the length highlights
     int groundNumber = 0;
+    // Nothing reads these: the store opens through MenuLinks (so uiStoreCreator stays unset).
+    UI_Control* uiCtrl = nullptr;
+    UI_Store_Creator* uiStoreCreator = nullptr;
 
     void Awake() override;
     void OnEnable() override;

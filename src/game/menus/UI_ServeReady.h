@@ -11,12 +11,14 @@ namespace game {
 
 class CoinRotate;
 class UI_CancelWorldTour;
+class UI_Control;
 class UI_TourInfo;
 
 // The pre-match screen of a World Tour match: both portraits, the
 // opponent's name and the coin toss that starts the match.
 class UI_ServeReady : public eng::Component {
 public:
+    UI_Control* uiCtrl = nullptr;  // the menu root; nothing reads it
     eng::UiImage* TextureAI = nullptr;
     eng::UiImage* TexturePlayer = nullptr;
     eng::UiText* playerName = nullptr;

@@ -41,6 +41,7 @@ UI_Setting* UI_Setting::Build(eng::GameObject* parent) {
     MenuLook::Button(screen, "Reset", "Reset career", {170.f, -180.f}, {220.f, 58.f},
                      [setting] { setting->OnClick_Reset(); });
     setting->uiWithdata = UI_WithdrawData::Build(screen);
+    setting->uiWithdata->uiSetting = setting;
     return setting;
 }
 

@@ -7,6 +7,7 @@ class GameObject;
 
 namespace game {
 
+class UI_Background;
 class UI_ChooseSetObject;
 class UI_Control;
 class UI_WithdrawData;
@@ -17,6 +18,9 @@ public:
     UI_ChooseSetObject* uiChooseSetObject = nullptr;
     UI_Control* uiCtrl = nullptr;
     UI_WithdrawData* uiWithdata = nullptr;
+    // Nothing reads these: the screen covers the menu's backdrop, and its buttons are always on.
+    UI_Background* uiBackground = nullptr;
+    bool inputEnable = false;
 
     void Show();
     void Hide();

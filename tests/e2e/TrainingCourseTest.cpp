@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiText.h"
 #include "game/content/GameContent.h"
 #include "game/data/GameData.h"
+#include "game/match/GameControl.h"
 #include "game/match/GameRule.h"
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
 #include "game/match/HardcourtScene.h"
 #include "game/match/TennisState.h"
+#include "game/physics/GroundCollisionPlane001.h"
 #include "game/players/AutoPlayer.h"
+#include "game/presentation/CameraIntroClip.h"
 #include "game/presentation/Trainning_UI.h"
 #include "support/Frames.h"
 
@@ -99,6 +105,69 @@ TEST_F(TrainingCourse, StepsThroughTheServeAndEndsInTheChosenMode) {
     EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
     EXPECT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
     EXPECT_NE(GameState::currentGameState, GameState::GAME_START);
+}
+
+// The camera's hint stays while the camera moves and goes when the move has
+// come to rest, though the match still waits a moment before the serve.
+TEST_F(TrainingCourse, TheCameraHintGoesWhenTheMoveComesToRest) {
+    ASSERT_TRUE(RunUntil([] { return GameState::currentGameState == GameState::GAME_WAITING_SERVE; }, 5.0));
+    test::RunSeconds(0.6);
+    EXPECT_TRUE(T::instance->showWords->gameObject().activeInHierarchy());
+    const auto* intro = eng::World::Instance().FindComponent<CameraIntroClip>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(RunUntil([intro] { return intro->Finished(); }, 6.0));
+    test::RunFrames(1);
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_WAITING_SERVE);
+    EXPECT_FALSE(T::instance->showWords->gameObject().activeInHierarchy());
+    EXPECT_FALSE(T::instance->objectBackground->activeInHierarchy());
+    EXPECT_FALSE(T::instance->objectTouch->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([] { return T::currentState == T::step3_Serve_ThrowTennis; }, 3.0));
+    EXPECT_TRUE(T::instance->showWords->gameObject().activeInHierarchy());
+}
+
+// A point that ends before every lesson is given (here the flat return flies
+// out) does not end the course: the course's point is played again, its
+// serve steps first, and only after the slice and the finishing tap does the
+// match begin.
+TEST_F(TrainingCourse, APointEndedEarlyIsPlayedAgainUntilEveryLessonIsGiven) {
+    ASSERT_TRUE(RunUntil([] { return GameState::currentGameState == GameState::GAME_WAITING_SERVE; }, 5.0));
+    test::RunSeconds(0.6);
+    Tap();  // the camera
+    bool outDone = false;
+    std::vector<int> steps;  // each step as it comes up
+    const bool ended = RunUntil(
+        [&] {
+            if (steps.empty() || steps.back() != T::currentState) steps.push_back(T::currentState);
+            switch (T::currentState) {
+                case T::step3_Serve_ThrowTennis:
+                    if (TennisState::currentState == TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE) Tap();
+                    break;
+                case T::step4_Serve_HitTennis:
+                case T::step5_MoveUp: Touch({400.f, 80.f}, {420.f, 330.f}); break;
+                case T::step6_MoveDown: Touch({400.f, 330.f}, {380.f, 80.f}); break;
+                case T::step7_Finish: Tap(); break;
+                default: break;
+            }
+            // The first flat return flies long, out behind the opponent.
+            const bool flatReturn = !outDone && GroundCollisionPlane001::tranningNum == 1 &&
+                                    TennisState::currentState == TennisState::TENNIS_STATE_IS_RUNNING_TO_AI;
+            if (flatReturn && GameControl::Tennis) {
+                GameControl::Tennis->SetPosition({0.6f, 1.f, 0.5f});
+                GameControl::Tennis->velocity = {0.f, -2.f, -1.f};
+                outDone = true;
+            }
+            return T::instance == nullptr;
+        },
+        120.0);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(outDone);
+    const auto count = [&](int step) { return std::count(steps.begin(), steps.end(), step); };
+    EXPECT_EQ(count(T::step3_Serve_ThrowTennis), 2) << "the serve's steps again";
+    EXPECT_EQ(count(T::step5_MoveUp), 2) << "the flat lesson again";
+    EXPECT_EQ(count(T::step6_MoveDown), 1);
+    EXPECT_EQ(count(T::step7_Finish), 1);
+    EXPECT_TRUE(GameData::readHasTranning());
+    EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
 }
 
 // The built-in player follows the course as a person would: it taps, tosses,

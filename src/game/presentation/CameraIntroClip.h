@@ -27,6 +27,9 @@ public:
         float fieldOfView = 30.f;
     };
 
+    // Whether the move has come to rest on the serve view (or was cut short).
+    bool Finished() const { return !enabled() || !(time_ < kLength); }
+
     void Start() override;
     void LateUpdate() override;
 

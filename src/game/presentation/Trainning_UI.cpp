@@ -12,6 +12,8 @@
 #include "game/match/GameRule.h"
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
+#include "game/physics/GroundCollisionPlane001.h"
+#include "game/presentation/CameraIntroClip.h"
 #include "game/presentation/Tranning_Ani.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/UI_Playing_Creator.h"
@@ -36,19 +38,17 @@ int Trainning_UI::currentState = Trainning_UI::NULL_STEP;
 
 void Trainning_UI::ResetStatics() { currentState = NULL_STEP; }
 
+// The band behind the hint text comes and goes with the text: between steps
+// nothing is left on the court, not even an empty band.
 void Trainning_UI::Show(UI_Playing_Controller* uiPlayCtrl1, UI_Tranning_Creator* uiTranning1) {
     uiPlayCtrl = uiPlayCtrl1;
     uiTranning = uiTranning1;
-    gameObject().SetActiveRecursively(false);
-    gameObject().SetActive(true);
-    Activate(objectBackground, true);
-    if (showWords) Activate(&showWords->gameObject(), true);
+    HideChildren();
 }
 
 void Trainning_UI::HideChildren() {
     gameObject().SetActiveRecursively(false);
     gameObject().SetActive(true);
-    Activate(objectBackground, true);
 }
 
 void Trainning_UI::StopLastStep() {
@@ -71,10 +71,12 @@ void Trainning_UI::Start() {
     path(objectFingerUp_serve, fingerUpServeStartPos, fingerUpServeEndPos, {-0.1f, 0.f, 0.f});
     path(objectFingerUp_Hit, fingerUpHitStartPos, fingerUpHitEndPos, {0.15f, 0.f, 0.f});
     path(objectFingerDown, fingerDownStartPos, fingerDownEndPos, {0.f, -0.25f, 0.f});
+    intro_ = eng::World::Instance().FindComponent<CameraIntroClip>();
     StartCurrentStep(step2_StopWalking);
 }
 
 void Trainning_UI::ShowHint(int text, eng::GameObject* shown) {
+    Activate(objectBackground, true);
     if (showWords) {
         Activate(&showWords->gameObject(), true);
         showWords->text = words[static_cast<size_t>(text)];
@@ -144,6 +146,7 @@ eng::Routine Trainning_UI::Step3ToStep4() {
 void Trainning_UI::HandOverTouch() {
     GameLogic::touchBegin = true;
     GameLogic::touchEnd = true;
+    lastTaken_ = currentState;
     currentState = NULL_STEP;
     eng::Time::SetTimeScale(GlobalDefine::timeScaleSpeed);
     HideChildren();
@@ -151,24 +154,58 @@ void Trainning_UI::HandOverTouch() {
 
 void Trainning_UI::Update() {
     if (over_) return;
-    if (GameControl::gameOver) {
-        DealWithTrainningOver();
+    // Once, as the point ends: the state leaves GAME_OVER when the next one starts.
+    if (GameControl::gameOver && GameState::currentGameState == GameState::GAME_OVER && currentState != step7_Finish)
+        OnPointOver();
+    LeaveCameraStep();
+    ReadTouch();
+}
+
+// Every lesson is given before the course counts as done: a point that ends
+// before the slice was flicked (a flat return that wins or misses, a fault)
+// plays the course's point again; one that ends after it asks for the tap
+// that begins the match.
+void Trainning_UI::OnPointOver() {
+    if (lastTaken_ == step6_MoveDown) {
+        StartCurrentStep(step7_Finish);
         return;
     }
-    ReadTouch();
+    StopAllRoutines();
+    HideChildren();
+    currentState = lastTaken_ = NULL_STEP;
+    GroundCollisionPlane001::tranningNum = 0;  // the serve's steps come again with the walk
+    eng::Time::SetTimeScale(GlobalDefine::timeScaleSpeed);
+    GameControl::InitGameParameter();
+    GameState::SetGameState(GameState::GAME_BEGIN_SERVE);
+}
+
+// The camera step is done when the opening move has come to rest or the match
+// stops waiting on it (a tap): its hint goes with it.
+void Trainning_UI::LeaveCameraStep() {
+    const int match = GameState::currentGameState;
+    if (match == GameState::GAME_WAITING_SERVE) cameraWaited_ = true;
+    if (currentState != step2_StopWalking || !cameraWaited_) return;
+    if (match == GameState::GAME_WAITING_SERVE && !(intro_ && intro_->Finished())) return;
+    StopRoutine("Step2");
+    HideChildren();
+    currentState = NULL_STEP;
 }
 
 void Trainning_UI::ReadTouch() {
     const bool touching = eng::Input::touchCount() > 0;
     const eng::Touch touch = eng::Input::GetTouch(0);
-    if (touching && touch.phase == eng::TouchPhase::Began) touchStartPosition = glm::vec3(touch.position, 0.f);
+    if (touching && touch.phase == eng::TouchPhase::Began) {
+        touchStartPosition = glm::vec3(touch.position, 0.f);
+        touchBeganIn_ = currentState;
+    }
     if (currentState < step3_Serve_ThrowTennis || currentState > step7_Finish) return;
     touchEnd = false;
     if (touching && touch.phase == eng::TouchPhase::Ended) {
         touchEndPosition = glm::vec3(touch.position, 0.f);
         touchEnd = true;
     }
-    if (eng::Input::GetButtonUp("Play")) {
+    const bool play = eng::Input::GetButtonUp("Play");
+    if (play) {
         touchEnd = true;
         touchStartPosition = touchEndPosition = glm::vec3(0.f);
     }
@@ -176,8 +213,12 @@ void Trainning_UI::ReadTouch() {
     const float dy = touchEndPosition.y - touchStartPosition.y;
     switch (currentState) {
         case step3_Serve_ThrowTennis:
+            // The finger that stopped the camera may lift only now: that tap did its job.
+            if (!play && touchBeganIn_ != step3_Serve_ThrowTennis) break;
             GameLogic::touchBegin = GameLogic::touchEnd = true;
+            lastTaken_ = currentState;
             currentState = NULL_STEP;
+            HideChildren();  // the toss hint goes with the toss
             StartRoutine("Step3ToStep4", Step3ToStep4());
             break;
         case step4_Serve_HitTennis:

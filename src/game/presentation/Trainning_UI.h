@@ -13,6 +13,7 @@ class UiText;
 
 namespace game {
 
+class CameraIntroClip;
 class UI_Playing_Controller;
 class UI_Tranning_Creator;
 
@@ -92,8 +93,14 @@ private:
     void ShowHint(int text, eng::GameObject* shown);
     void HandOverTouch();
     void ReadTouch();
+    void OnPointOver();
+    void LeaveCameraStep();
 
+    const CameraIntroClip* intro_ = nullptr;  // the match's opening camera move, when there is one
     bool over_ = false;
+    bool cameraWaited_ = false;      // the match has waited on the opening camera move
+    int touchBeganIn_ = NULL_STEP;   // the step awaited when the finger went down
+    int lastTaken_ = NULL_STEP;      // the last step whose input was taken, this point
 };
 
 }  // namespace game

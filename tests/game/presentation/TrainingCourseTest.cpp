@@ -13,6 +13,7 @@
 #include "game/match/GameState.h"
 #include "game/match/GlobalDefine.h"
 #include "game/physics/CourtHooks.h"
+#include "game/physics/GroundCollisionPlane001.h"
 #include "game/presentation/PresentationLinks.h"
 #include "game/presentation/TrainingContent.h"
 #include "game/presentation/UI_Playing_Controller.h"
@@ -143,15 +144,88 @@ TEST_F(TrainingOverlay, BouncesStartTheRallyStepsThroughTheCourt) {
     EXPECT_EQ(GameLogic::touchMovedPosition, glm::vec3(320.f, 100.f, 0.f));
 }
 
-TEST_F(TrainingOverlay, ALostPointEndsTheCourseInTheChosenMode) {
+// The point ends as the match ends one, the floor contact judging it.
+void EndThePoint() {
+    GameState::SetGameState(GameState::GAME_OVER);
     GameControl::gameOver = true;
     test::RunFrames(1);
+}
+
+TEST_F(TrainingOverlay, APointEndedBeforeTheSliceIsPlayedAgain) {
+    GroundCollisionPlane001::tranningNum = 1;  // the flat lesson was given, its return ended the point
+    overlay->StartCurrentStep(T::step5_MoveUp);
+    Flick({300.f, 100.f}, {320.f, 300.f});
+    EndThePoint();
+    EXPECT_FALSE(GameData::readHasTranning());
+    EXPECT_EQ(GameRule::currentGameMode, GameRule::TRANNING);
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_BEGIN_SERVE);
+    EXPECT_EQ(GroundCollisionPlane001::tranningNum, 0) << "the walk to the serve places gives the serve's steps again";
+    EXPECT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
+    EXPECT_FALSE(overlay->showWords->gameObject().activeInHierarchy());
+    EXPECT_FALSE(overlay->objectBackground->activeInHierarchy());
+    test::RunFrames(1);
+    ASSERT_EQ(T::instance, overlay);
+    EXPECT_EQ(T::currentState, T::NULL_STEP);
+}
+
+TEST_F(TrainingOverlay, APointEndedAfterTheSliceAsksForTheTapThatBeginsTheMatch) {
+    overlay->StartCurrentStep(T::step6_MoveDown);
+    Flick({300.f, 300.f}, {320.f, 100.f});
+    EndThePoint();  // the slice went into the net
+    EXPECT_EQ(T::currentState, T::step7_Finish);
+    EXPECT_EQ(overlay->showWords->text, "Tap anywhere to begin match.");
+    EXPECT_TRUE(overlay->showWords->gameObject().activeInHierarchy());
+    EXPECT_FALSE(GameData::readHasTranning());
+    test::RunFrames(10);
+    EXPECT_EQ(T::currentState, T::step7_Finish) << "it waits for the tap";
+    Flick({400.f, 240.f}, {400.f, 240.f});
     EXPECT_TRUE(GameData::readHasTranning());
     EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
     EXPECT_EQ(GameState::currentGameState, GameState::GAME_BEGIN_SERVE);
     EXPECT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
     test::RunFrames(1);
     EXPECT_EQ(T::instance, nullptr);
+}
+
+// A hint goes as soon as its step is done, and no empty band is left between steps.
+TEST_F(TrainingOverlay, AHintLeavesWithItsStep) {
+    const auto shown = [this] {
+        return overlay->objectBackground->activeInHierarchy() || overlay->showWords->gameObject().activeInHierarchy();
+    };
+    EXPECT_FALSE(shown()) << "nothing before the first hint";
+    GameState::SetGameState(GameState::GAME_WAITING_SERVE);
+    test::RunSeconds(0.6);
+    EXPECT_TRUE(shown());
+    GameState::SetGameState(GameState::GAME_BEGIN_SERVE);  // the camera stopped
+    test::RunFrames(1);
+    EXPECT_FALSE(shown()) << "the camera's hint after the camera";
+
+    overlay->StartCurrentStep(T::step3_Serve_ThrowTennis);
+    EXPECT_TRUE(shown());
+    Flick({400.f, 200.f}, {400.f, 200.f});
+    EXPECT_FALSE(shown()) << "the toss hint after the toss";
+    EXPECT_FALSE(overlay->objectTouch->activeInHierarchy());
+    test::RunSeconds(0.6);
+    EXPECT_EQ(T::currentState, T::step4_Serve_HitTennis);
+    EXPECT_TRUE(shown());
+    Flick({400.f, 80.f}, {420.f, 330.f});
+    EXPECT_FALSE(shown()) << "the serve hint after the serve";
+    EXPECT_FALSE(overlay->objectMoveUp_serve->activeInHierarchy());
+}
+
+// The finger that stops the camera may lift only after the toss step has
+// begun: that tap has done its job and does not toss.
+TEST_F(TrainingOverlay, TheTapThatStopsTheCameraDoesNotToss) {
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, {400.f, 240.f});
+    test::RunFrames(1);
+    overlay->StartCurrentStep(T::step3_Serve_ThrowTennis);  // the walk to the serve places began meanwhile
+    Clear();
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, {400.f, 240.f});
+    test::RunFrames(2);
+    EXPECT_FALSE(GameLogic::touchBegin);
+    EXPECT_EQ(T::currentState, T::step3_Serve_ThrowTennis);
+    Flick({400.f, 240.f}, {400.f, 240.f});  // the toss tap itself
+    EXPECT_TRUE(GameLogic::touchBegin);
 }
 
 }  // namespace

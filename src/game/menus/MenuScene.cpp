@@ -1,3 +1,4 @@
+#include "game/menus/CoinRotate.h"
 #include "game/menus/MenuScene.h"
 
 #include <string>
@@ -22,7 +23,6 @@
 #include "game/menus/UI_Ranking.h"
 #include "game/menus/UI_SelectPlayer.h"
 #include "game/menus/UI_Select_Player_Creator.h"
-#include "game/menus/CoinRotate.h"
 #include "game/menus/UI_ServeReady.h"
 #include "game/menus/UI_Set_Creator.h"
 #include "game/menus/UI_Setting.h"

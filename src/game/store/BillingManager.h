@@ -32,6 +32,9 @@ public:
 
     // Asks the host to sell pack id (0..5); others are ignored.
     static void callBilling(int id);
+    // The host keeps its own billing connection: nothing to open or close here.
+    static void createBilling() {}
+    static void closeBilling() {}
     // The host's report of a bought product.
     static void onPurcaseSuccess(std::string_view report);
     static void TamroPlayerdFinished();

@@ -41,9 +41,35 @@ int WithFrame(int state) {
     }
 }
 
+template <size_t N>
+std::array<std::string_view, N> Pictures(bool boy, int part) {
+    std::array<std::string_view, N> pictures{};
+    for (size_t i = 0; i < N; ++i) pictures[i] = StoreGoods::PicturePath(boy, part, static_cast<int>(i));
+    return pictures;
+}
+
 }  // namespace
 
 bool StoreItemList::isBoyPlaying = true;
+const std::array<std::string_view, 7> StoreItemList::racketTexture = Pictures<7>(true, StoreGoods::RACKET);
+const std::array<std::string_view, 7> StoreItemList::capTexture = Pictures<7>(true, StoreGoods::CAP);
+const std::array<std::string_view, 7> StoreItemList::scarfTexture = Pictures<7>(true, StoreGoods::SCARF);
+const std::array<std::string_view, 6> StoreItemList::manClothesTexture = Pictures<6>(true, StoreGoods::CLOTHES);
+const std::array<std::string_view, 5> StoreItemList::girlClothesTexture = Pictures<5>(false, StoreGoods::CLOTHES);
+
+std::string_view StoreItemList::TileTexture(bool boy, int part, int index) {
+    const auto pick = [index](std::span<const std::string_view> table) {
+        return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)]
+                                                                    : std::string_view();
+    };
+    switch (part) {
+        case StoreGoods::RACKET: return pick(racketTexture);
+        case StoreGoods::CAP: return pick(capTexture);
+        case StoreGoods::SCARF: return pick(scarfTexture);
+        case StoreGoods::CLOTHES: return pick(boy ? std::span<const std::string_view>(manClothesTexture) : girlClothesTexture);
+        default: return {};
+    }
+}
 
 void StoreItemList::ResetStatics() { isBoyPlaying = true; }
 
@@ -79,7 +105,7 @@ void StoreItemList::Show(int part, UI_BuyCoin_Creator* dialog) {
         if (tile->textAddForce) tile->textAddForce->text = std::string(label);
         if (!boy && part == StoreGoods::CLOTHES) eng::Log::Info("Store.girlAddSpeedStr[l];===" + std::string(label));
         if (tile->picture)
-            tile->picture->texture = eng::Assets<eng::Texture>::Load(StoreGoods::PicturePath(boy, part, i));
+            tile->picture->texture = eng::Assets<eng::Texture>::Load(TileTexture(boy, part, i));
         storeItemList[static_cast<size_t>(i)] = tile;
         setNumber = i + 1;
     }

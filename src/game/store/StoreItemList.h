@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "game/store/StoreGoods.h"
@@ -36,6 +37,17 @@ public:
     ForBuyGoodWindow* forBuyGoodWindow = nullptr;
     UI_BuyCoin_Creator* uiBuyCoin = nullptr;
     static bool isBoyPlaying;
+
+    // The tile pictures per category, by item index.
+    static const std::array<std::string_view, 7> racketTexture, capTexture, scarfTexture;
+    static const std::array<std::string_view, 6> manClothesTexture;
+    static const std::array<std::string_view, 5> girlClothesTexture;
+    static std::string_view TileTexture(bool boy, int part, int index);
+
+    // The tiles' buttons are always on: these change nothing.
+    void SetAllButtonEnable() {}
+    void SetButtonDisable() {}
+    void OnClick_BuyCoin() {}
 
     void Show(int part, UI_BuyCoin_Creator* dialog);
     void ShowCurrentItemState();

@@ -15,6 +15,10 @@ public:
     bool isShowing() const;
     void OnClickYes();
     void OnClickNo() { hide(); }
+    // The dialog's buttons are always on: these change nothing.
+    void SetButtonEnable(bool /*enable*/) {}
+    void enableButtons() {}
+    void disableButtons() {}
     void Update() override;
     // The reward of a watched video.
     static void OnVideoWatched();

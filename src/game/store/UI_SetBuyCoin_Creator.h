@@ -22,6 +22,10 @@ public:
     static UI_SetBuyCoin_Creator* Ensure();
     void Show();
     void hide();
+    // The coin-pack screen switches its own buttons: these change nothing.
+    void SetButtonEnable(bool /*enable*/) {}
+    void enableButtons() {}
+    void disableButtons() {}
 
     void Awake() override;
     void OnDestroy() override;

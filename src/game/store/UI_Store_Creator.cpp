@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/menus/UI_Background.h"
 #include "game/menus/UI_GameLoading.h"
+#include "game/store/StoreItemList.h"
 #include "game/store/UI_BuyCoin_Creator.h"
 #include "game/store/UI_Store.h"
 
@@ -55,7 +56,7 @@ eng::Routine UI_Store_Creator::WaitShow() {
     eng::Log::Info("1111");
     co_await eng::NextFrame{};
     if (!UI_Store::instance) {
-        store = eng::Resources::Instantiate(kScreenPath, &gameObject());
+        store = creator.createUI(&gameObject(), kScreenPath);
         if (store) store->SetActive(false);
     }
     if (UI_GameLoading* loading = Loading()) loading->Hide();
@@ -70,9 +71,9 @@ eng::Routine UI_Store_Creator::WaitShow() {
 
 void UI_Store_Creator::DestroyScreen() {
     StopRoutine("WaitShow");
-    if (store) eng::Destroy(store);
+    creator.ojUI = store;
+    creator.desdroyUI();
     store = nullptr;
-    eng::Resources::UnloadUnusedAssets();
 }
 
 void UI_Store_Creator::hide() {
@@ -82,6 +83,10 @@ void UI_Store_Creator::hide() {
 }
 
 void UI_Store_Creator::HideNotReturn() { DestroyScreen(); }
+
+void UI_Store_Creator::SetButtonEnable(bool /*enable*/) {
+    if (UI_Store::instance && UI_Store::instance->storeItemList) UI_Store::instance->storeItemList->SetAllButtonEnable();
+}
 
 bool UI_Store_Creator::isShowing() const { return gameObject().activeInHierarchy(); }
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/menus/UICreator.h"
 
 namespace eng {
 class GameObject;
@@ -10,6 +11,11 @@ class GameObject;
 namespace game {
 
 class UI_BuyCoin_Creator;
+class UI_ChooseSet;
+class UI_GameLoading;
+class UI_MainMenu;
+class UI_Select_Player_Creator;
+class UI_SelectGround;
 
 // Opens the store behind the loading overlay, building the screen from
 // "UI/UI_Store" when it is missing, and closes it again, showing the screen
@@ -28,6 +34,14 @@ public:
     UI_BuyCoin_Creator* uiBuyCoin = nullptr;
     eng::GameObject* objectBackground = nullptr;
     eng::GameObject* store = nullptr;  // the screen built from the resource
+    UICreator creator;
+    // Nothing reads these: the menus reopen their own screen through
+    // returnToCaller, and the loading overlay is the running scene's.
+    UI_Select_Player_Creator* uiSelectPlayer = nullptr;
+    UI_SelectGround* uiSelectGround = nullptr;
+    UI_ChooseSet* uiChooseSet = nullptr;
+    UI_MainMenu* uiMainMenu = nullptr;
+    UI_GameLoading* uiGameLoading = nullptr;
     static std::function<void(int whichCall)> returnToCaller;
 
     static UI_Store_Creator* instance;
@@ -37,6 +51,8 @@ public:
     void hide();
     void HideNotReturn();
     bool isShowing() const;
+    // Reaches only the tiles' SetAllButtonEnable, which changes nothing.
+    void SetButtonEnable(bool enable);
 
     void Awake() override;
     void OnDestroy() override;

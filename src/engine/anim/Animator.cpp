@@ -6,6 +6,8 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 namespace {
@@ -117,7 +119,7 @@ void Animator::Advance(float deltaTime) {
     if (!from || fadeLeft_ <= 0.f) {
         fadeLeft_ = 0.f;
         Pose(clip_, time_);
-        ApplyReaches();
+        PoseDone();
         return;
     }
     // The old pose, then the new one, blended by the fade's progress.
@@ -131,7 +133,7 @@ void Animator::Advance(float deltaTime) {
         joints_[i].transform->localRotation = glm::slerp(fromRotations_[i], joints_[i].transform->localRotation, w);
     if (rootJoint_ >= 0)
         joints_[rootJoint_].transform->localPosition = glm::mix(fromRoot_, joints_[rootJoint_].transform->localPosition, w);
-    ApplyReaches();
+    PoseDone();
 }
 
 int Animator::AddReach(std::vector<ChainReach::Link> links, std::string end, std::string follow) {
@@ -150,8 +152,18 @@ const ChainReach* Animator::reach(int index) const {
     return index >= 0 && index < static_cast<int>(reaches_.size()) ? &reaches_[index] : nullptr;
 }
 
-void Animator::ApplyReaches() {
-    for (ChainReach& r : reaches_) r.Apply();
+void Animator::PoseDone() {
+    reachesDue_ = true;
+    if (RenderSystem::drawing()) ShowReaches();
+}
+
+void Animator::ShowReaches() {
+    if (!reachesDue_) return;
+    reachesDue_ = false;
+    const int64_t frame = Time::frameCount();
+    const bool resumed = frame == reachesShownAt_ + 1;
+    reachesShownAt_ = frame;
+    for (ChainReach& r : reaches_) r.Apply(resumed);
 }
 
 void Animator::Rebind() {
@@ -162,6 +174,7 @@ void Animator::Rebind() {
     }
     joints_.clear();
     clipJoints_.clear();
+    reachesDue_ = false;
     for (ChainReach& r : reaches_) r.Unbind();
     rootJoint_ = -1;
     bound_ = false;

@@ -47,11 +47,15 @@ public:
 
     // A reach laid over every pose this animator shows, after the ones added
     // before it (see ChainReach); returns its number. It does nothing until
-    // given a weight.
+    // given a weight. Reaches cost more than the clips, and only the picture
+    // and a few measures read them: a frame that is drawn lays them on as it
+    // advances, any other only when `ShowReaches` asks.
     int AddReach(std::vector<ChainReach::Link> links, std::string end, std::string follow = {});
     // Where a reach aims (world space) and how far it bends the pose there.
     void SetReach(int reach, const glm::vec3& target, float weight);
     const ChainReach* reach(int index) const;
+    // Lays the reaches over this frame's pose, if they are not on it yet.
+    void ShowReaches();
 
     // Driven by AnimatorSystem.
     void Advance(float deltaTime);
@@ -75,7 +79,8 @@ private:
     void Wrap(const AnimationClip& clip) { Wrap(clip, time_, playing_); }
     // Poses the joints with clip index `clip` at time t.
     void Pose(int clip, float t);
-    void ApplyReaches();
+    // After the clips have posed the joints: the reaches go on now when the frame is drawn.
+    void PoseDone();
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Joint> joints_;
@@ -88,6 +93,8 @@ private:
     float time_ = 0.f;
     bool playing_ = false;
     bool justPlayed_ = false;
+    bool reachesDue_ = false;  // this frame's pose is shown without its reaches yet
+    int64_t reachesShownAt_ = -2;  // the frame they were last laid on
 
     // The pose faded out of: its clip and time, and the fade's progress.
     int fromClip_ = -1;

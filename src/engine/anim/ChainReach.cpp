@@ -10,7 +10,11 @@ namespace eng {
 namespace {
 // Passes from the end up the chain: at most this many, and none once the end
 // is within a millimetre or a pass brought it less than a tenth of one nearer.
+// A reach laid on the frame before goes on from its bend and needs few; one
+// laid only now and then (on frames not drawn, when it is read) starts from
+// the clip's pose and takes what a run of drawn frames would have.
 constexpr int kPasses = 12;
+constexpr int kPassesFromClip = 40;
 constexpr float kClose = 1e-3f;
 constexpr float kStall = 1e-4f;
 const glm::quat kIdentity(1.f, 0.f, 0.f, 0.f);
@@ -73,7 +77,7 @@ void ChainReach::Place() {
     }
 }
 
-void ChainReach::Apply() {
+void ChainReach::Apply(bool resumed) {
     const float w = std::isfinite(weight) ? std::clamp(weight, 0.f, 1.f) : 0.f;
     if (w <= 0.f || path_.size() < 2) {
         for (Node& n : path_) n.bend = kIdentity;
@@ -100,7 +104,8 @@ void ChainReach::Apply() {
     }
     // Passes until the end is there, or (out of reach) comes no nearer.
     float before = gap + 1.f;
-    for (int pass = 0; pass < kPasses && gap >= kClose && before - gap >= kStall; ++pass) {
+    const int passes = resumed ? kPasses : kPassesFromClip;
+    for (int pass = 0; pass < passes && gap >= kClose && before - gap >= kStall; ++pass) {
         before = gap;
         // Up the chain, each joint turns the end about itself. A turn moves
         // only the joints below it, which this pass has done with, so only

@@ -43,8 +43,9 @@ public:
     void Bind(const std::vector<Transform*>& links, Transform* end, const Transform* follow);
     void Unbind();
     // Bends the bound joints toward the target by the weight. At weight 0
-    // the clip's pose stays and the next reach starts from it.
-    void Apply();
+    // the clip's pose stays and the next reach starts from it. `resumed`:
+    // the reach was applied on the frame before, so few passes finish it.
+    void Apply(bool resumed);
 
 private:
     // A joint on the way from the chain's root to its end, placed in the

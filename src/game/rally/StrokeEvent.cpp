@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -37,6 +38,8 @@ float StrokeEvent::RacketDistance(bool ai) {
     if (!GameControl::Tennis) return -1.f;
     const glm::vec3 ball = GameControl::Tennis->position();
     const eng::GameObject* striker = ai ? GameLogic::AIplayer : GameLogic::player;
+    // A frame that is not drawn leaves the racket's reach off until it is read.
+    if (eng::Animator* animator = striker ? striker->GetComponent<eng::Animator>() : nullptr) animator->ShowReaches();
     if (const eng::Transform* head = striker ? FigureJoints::RacketHead(*striker) : nullptr)
         return glm::distance(ball, head->position());
     const eng::Transform* hand = ai ? GameLogic::AIplayerHandTransform : GameLogic::playerHandTransform;

@@ -52,7 +52,12 @@ struct Arm {
         animator->Play("hang");
         test::RunFrames(1);
     }
-    glm::vec3 handAt() const { return hand->transform.position(); }
+    // The frames here are not drawn, so the reaches go on when the hands are read.
+    glm::vec3 handAt() const { return At(*hand); }
+    glm::vec3 At(const GameObject& joint) const {
+        animator->ShowReaches();
+        return joint.transform.position();
+    }
 };
 
 TEST(ChainReach, WithNoWeightTheClipsPoseStands) {
@@ -85,6 +90,22 @@ TEST(ChainReach, HandReachesATargetWithinReachByItsWeight) {
         EXPECT_GT(half, 0.01f) << c.what;
         EXPECT_LT(half, glm::distance(hanging, c.target)) << c.what;
     }
+}
+
+// A frame that is not drawn shows the clip's pose until the reach is asked
+// for; asking again in the same frame does not bend the arm further.
+TEST(ChainReach, AFrameNotDrawnLaysTheReachOnOnceWhenAsked) {
+    Arm arm;
+    const glm::vec3 hanging = arm.hand->transform.position();
+    const glm::vec3 target{0.5f, 1.6f, 0.3f};
+    arm.animator->SetReach(arm.reach, target, 0.7f);
+    test::RunFrames(3);
+    EXPECT_LT(glm::distance(arm.hand->transform.position(), hanging), 1e-5f);
+    const glm::vec3 reached = arm.handAt();
+    EXPECT_GT(glm::distance(reached, hanging), 0.1f);
+    EXPECT_LT(glm::distance(arm.handAt(), reached), 1e-6f);
+    test::RunFrames(1);
+    EXPECT_LT(glm::distance(arm.handAt(), reached), 1e-4f);
 }
 
 // Out of reach, the arm points straight at the target.
@@ -121,12 +142,12 @@ TEST(ChainReach, SecondHandJoinsTheFirstWhereItReached) {
     arm.animator->SetReach(arm.reach, {-0.3f, 1.5f, 0.4f}, 1.f);
     arm.animator->SetReach(lost, {}, 1.f);
     test::RunFrames(1);
-    const glm::vec3 alone = arm.otherHand->transform.position();
+    const glm::vec3 alone = arm.At(*arm.otherHand);
     EXPECT_LT(glm::distance(alone, kShoulder + glm::vec3(0.4f, -kArm, 0.f)), 1e-4f) << "a lost joint is not followed";
     arm.animator->SetReach(join, {}, 1.f);
     test::RunFrames(1);
     // Within a few centimetres: the second arm starts out straight, the slowest for a reach to bend.
-    EXPECT_LT(glm::distance(arm.otherHand->transform.position(), arm.handAt()), 0.03f);
+    EXPECT_LT(glm::distance(arm.At(*arm.otherHand), arm.handAt()), 0.03f);
     EXPECT_LT(glm::distance(arm.handAt(), glm::vec3(-0.3f, 1.5f, 0.4f)), 0.01f);
 }
 

@@ -75,10 +75,14 @@ protected:
     glm::vec3 RacketAfter(float seconds) {
         anim_->Advance(0.f);  // the state's first frame shows its start
         anim_->Advance(seconds);
-        return FigureJoints::RacketHead(*root_)->position();
+        return Racket();
     }
 
-    glm::vec3 Racket() const { return FigureJoints::RacketHead(*root_)->position(); }
+    // As drawn: the frames here are not, so the reaches go on when it is read.
+    glm::vec3 Racket() const {
+        anim_->ShowReaches();
+        return FigureJoints::RacketHead(*root_)->position();
+    }
 
     Figure figure_{};
     eng::GameObject* root_ = nullptr;

@@ -11,6 +11,8 @@
 #include "RunBaseline.h"
 #include "support/Scratch.h"
 #include "e2e/MatchEventRecorder.h"
+#include "engine/host/DesktopPurchases.h"
+#include "engine/prefs/Prefs.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 
@@ -189,6 +191,25 @@ TEST(ATournamentEntry, KilledAnywhereLeavesAllOrNothing) {
         EXPECT_TRUE(left == none || left == all)
             << "kill " << i << ": coins " << left.coins << ", save state " << left.saveState << ", points "
             << left.points;
+    }
+}
+
+// The desktop host took a coin pack and the game closed before its answer:
+// the next start credits it, and only that start.
+TEST(ACoinPack, TakenJustBeforeTheGameClosedIsCreditedOnceByTheNextStarts) {
+    Scratch scratch;
+    const std::string data = scratch.Path("data");
+    {
+        SavedDataIn saved(data);
+        game::GameData::savePlayerSumCoin(0);
+        eng::Prefs::Store().SetString(eng::DesktopPurchases::kUnansweredKey, "tennis_product_2;desktop-1");
+    }
+    for (int start = 0; start < 2; ++start) {
+        auto r = RunBaseline({"--headless", "--seconds", "3", "--data-dir", data});
+        ASSERT_EQ(r.status, 0) << r.err;
+        SavedDataIn saved(data);
+        EXPECT_EQ(game::GameData::readPlayerSumCoin(), 550000) << "start " << start;
+        EXPECT_EQ(eng::Prefs::Store().GetString(eng::DesktopPurchases::kUnansweredKey, ""), "");
     }
 }
 

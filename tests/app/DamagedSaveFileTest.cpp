@@ -7,6 +7,7 @@
 #include <sstream>
 #include <optional>
 
+#include "MenuSession.h"
 #include "RunBaseline.h"
 #include "SmallDisk.h"
 #include "support/FolderListing.h"
@@ -256,7 +257,7 @@ TEST_P(AnIntactSaveThatCannotBeWritten, IsReadAndLeftAsItWas) {
     const auto before = test::FolderListing(dir.data());
     // A music switch flipped in play: its flush must not reach the disk.
     const std::string input = dir.outside("in.txt");
-    std::ofstream(input) << "0.3 down 308 130\n0.35 up 308 130\n1.0 down 530 375\n1.05 up 530 375\n";
+    std::ofstream(input) << test::Tap(0.3, test::kSettings) + test::Tap(1.0, test::kMusicSwitch);
     auto r = test::RunBaseline(
         {"--headless", "--seconds", "3", "--data-dir", dir.data(), "--input", input, "--verbose"}, 60);
     EXPECT_EQ(r.status, 1) << r.err;
@@ -336,7 +337,7 @@ TEST(TwoGamesOnOneDataDir, TheSecondNeverWritesOverTheFirst) {
                                 {"SDL_AUDIODRIVER=dummy"});
     ASSERT_TRUE(first.WaitForErr("values read", 30));
     const std::string input = dir.outside("in.txt");
-    std::ofstream(input) << "0.3 down 308 130\n0.35 up 308 130\n1.0 down 530 375\n1.05 up 530 375\n";
+    std::ofstream(input) << test::Tap(0.3, test::kSettings) + test::Tap(1.0, test::kMusicSwitch);
     auto second =
         test::RunBaseline({"--headless", "--seconds", "3", "--data-dir", dir.data(), "--input", input}, 60);
     first.Signal(SIGTERM);

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/host/BrowserAddress.h"
+#include "engine/host/DesktopPurchases.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/SystemBrowser.h"
 
@@ -11,13 +12,21 @@ namespace eng {
 void DesktopHost::InitBilling() {
     Log::Info("host: billing started (simulated)");
     answers_.Add(kAnswerDelay, [] { HostMessages::Post("VeltoSdk", "InitPaySucess"); });
+    // Purchases taken before the game last closed, and never answered.
+    for (std::string& report : DesktopPurchases::Unanswered()) AnswerPurchase(std::move(report));
 }
 
 void DesktopHost::Purchase(std::string_view productId) {
     Log::Info("host: purchase of " + std::string(productId) + " (simulated, always succeeds)");
     overlay_.ShowToast("Bought " + std::string(productId) + " (simulated)", kToastSeconds);
-    answers_.Add(kAnswerDelay,
-                 [id = std::string(productId)] { HostMessages::Post("BillingManager", "onPurcaseSuccess", id); });
+    AnswerPurchase(DesktopPurchases::Take(productId));
+}
+
+void DesktopHost::AnswerPurchase(std::string report) {
+    answers_.Add(kAnswerDelay, [report = std::move(report)] {
+        DesktopPurchases::Answered(report);
+        HostMessages::Post("BillingManager", "onPurcaseSuccess", report);
+    });
 }
 
 void DesktopHost::InitVideoAds(std::string_view gameId, bool testMode) {

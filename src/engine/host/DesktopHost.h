@@ -11,7 +11,9 @@ namespace eng {
 // The host on a desktop shows what a phone would: toasts over the game for
 // their time, and full-screen simulated ads with a countdown for their
 // length, which the player may close early (a rewarded video closed early
-// reports Skipped and rewards nothing). Every purchase succeeds. Answers come
+// reports Skipped and rewards nothing). Every purchase succeeds, with an
+// order id, and one the game closed before hearing of is reported again when
+// billing starts the next time (DesktopPurchases). Answers come
 // after a short delay, by the same handlers and named messages a phone host
 // would use, on unscaled time, so a scripted or headless run repeats exactly.
 // Addresses open in the desktop's browser, store pages on the store's web
@@ -51,6 +53,7 @@ public:
     const HostOverlay& overlay() const { return overlay_; }
 
 private:
+    void AnswerPurchase(std::string report);
     void ShowVideo(std::string title, std::function<void(AdResult)> onEnd);
 
     AnswerQueue answers_;

@@ -42,7 +42,6 @@ struct Message {
 struct Inbox {
     std::mutex mutex;
     std::vector<Message> pending;
-    size_t overflow = 0;
 };
 
 Inbox& TheInbox() {
@@ -98,10 +97,6 @@ bool HostMessages::Post(std::string_view object, std::string_view method, std::s
     }
     Inbox& inbox = TheInbox();
     std::lock_guard lock(inbox.mutex);
-    if (inbox.pending.size() >= kMaxPending) {
-        ++inbox.overflow;
-        return false;
-    }
     inbox.pending.push_back(std::move(m));
     return allowed != nullptr;
 }
@@ -109,14 +104,11 @@ bool HostMessages::Post(std::string_view object, std::string_view method, std::s
 void HostMessages::Deliver() {
     Inbox& inbox = TheInbox();
     std::vector<Message> batch;
-    size_t overflow = 0;
     {
         std::lock_guard lock(inbox.mutex);
         if (inbox.pending.empty()) return;
         batch.swap(inbox.pending);
-        overflow = std::exchange(inbox.overflow, 0);
     }
-    if (overflow) Log::Warning(std::to_string(overflow) + " host messages dropped: too many waiting");
     for (Message& m : batch) {
         if (!m.warning.empty()) Log::Warning(m.warning);
         if (!m.method.empty())
@@ -128,7 +120,6 @@ void HostMessages::ResetStatics() {
     Inbox& inbox = TheInbox();
     std::lock_guard lock(inbox.mutex);
     inbox.pending.clear();
-    inbox.overflow = 0;
 }
 
 }  // namespace eng

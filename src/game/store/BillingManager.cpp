@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,27 +32,23 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> CreditedOrders() {
+std::string CreditedOrderKey(std::string_view orderId) {
+    return std::string(BillingManager::kCreditedOrderKeyPrefix).append(orderId);
+}
+
+bool InEarlierList(std::string_view orderId) {
     const std::string saved = eng::Prefs::Store().GetString(BillingManager::kCreditedOrdersKey, "");
-    std::vector<std::string> ids;
     size_t start = 0;
     while (start <= saved.size()) {
         const size_t end = std::min(saved.find('\n', start), saved.size());
-        const std::string_view id(saved.data() + start, end - start);
-        if (IsOrderId(id)) ids.emplace_back(id);
+        if (std::string_view(saved.data() + start, end - start) == orderId) return true;
         start = end + 1;
     }
-    return ids;
+    return false;
 }
 
-void RememberOrder(std::string_view orderId) {
-    std::vector<std::string> ids = CreditedOrders();
-    ids.emplace_back(orderId);
-    if (ids.size() > BillingManager::kRememberedOrders)
-        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(BillingManager::kRememberedOrders));
-    std::string joined;
-    for (const std::string& id : ids) joined.append(joined.empty() ? "" : "\n").append(id);
-    eng::Prefs::Store().SetString(BillingManager::kCreditedOrdersKey, joined);
+bool WasCredited(std::string_view orderId) {
+    return eng::Prefs::Store().HasKey(CreditedOrderKey(orderId)) || InEarlierList(orderId);
 }
 
 }  // namespace
@@ -100,12 +95,11 @@ void BillingManager::onPurcaseSuccess(std::string_view report) {
             eng::Log::Error("onPurcaseSuccess, but the order id is malformed; nothing credited");
             return;
         }
-        const std::vector<std::string> credited = CreditedOrders();
-        if (std::find(credited.begin(), credited.end(), orderId) != credited.end()) {
+        if (WasCredited(orderId)) {
             eng::Log::Warning("order " + std::string(orderId) + " was credited already");
             return;
         }
-        RememberOrder(orderId);
+        eng::Prefs::Store().SetInt(CreditedOrderKey(orderId), 1);
     }
     Credit(COINS_ADD[static_cast<size_t>(pack)]);
 }

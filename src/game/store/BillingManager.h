@@ -14,7 +14,8 @@ namespace game {
 // verifies purchases, so every report of a known product id is credited,
 // whether this process asked for it or the host completes or restores it
 // after a restart; a report with an order id is credited once per order id
-// (remembered across restarts).
+// over the life of the save: every credited order id is kept, one key each.
+// An empty order id ("<product id>;") is no order id.
 class BillingManager : public eng::Component {
 public:
     static constexpr std::string_view kObjectName = "BillingManager";
@@ -24,8 +25,10 @@ public:
     static constexpr const auto& GOODS_PRICE = CoinPacks::GOODS_PRICE;
     static constexpr const auto& COINS_ADD = CoinPacks::COINS_ADD;
     static constexpr int kFinishedCoins = 4000;
+    // One key per credited order: the prefix and the order id.
+    static constexpr std::string_view kCreditedOrderKeyPrefix = "credited_order:";
+    // Earlier saves kept the latest order ids in one list, read still.
     static constexpr std::string_view kCreditedOrdersKey = "credited_order_ids";
-    static constexpr size_t kRememberedOrders = 64;
     static constexpr size_t kMaxOrderIdBytes = 96;
 
     static BillingManager* instance;

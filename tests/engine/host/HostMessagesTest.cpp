@@ -75,14 +75,14 @@ TEST(HostMessages, AnArgumentWithNulsArrivesWhole) {
     EXPECT_EQ(r->got[0].size(), std::string("ToastTextTest:").size() + 3);
 }
 
-TEST(HostMessages, AFloodIsBounded) {
+// However many wait (a host restoring a long purchase history at once), none
+// is dropped.
+TEST(HostMessages, AFloodArrivesWholeInTheNextFrame) {
     auto* r = MakeReceiver("VeltoSdk", {"VideoSuc"});
-    for (size_t i = 0; i < 10 * HostMessages::kMaxPending; ++i) HostMessages::Post("VeltoSdk", "VideoSuc");
+    constexpr size_t kFlood = 5000;
+    for (size_t i = 0; i < kFlood; ++i) EXPECT_TRUE(HostMessages::Post("VeltoSdk", "VideoSuc"));
     test::RunFrames(1);
-    EXPECT_EQ(r->got.size(), HostMessages::kMaxPending);
-    HostMessages::Post("VeltoSdk", "VideoSuc");
-    test::RunFrames(1);
-    EXPECT_EQ(r->got.size(), HostMessages::kMaxPending + 1);
+    EXPECT_EQ(r->got.size(), kFlood);
 }
 
 TEST(HostMessages, AMessageForAMissingObjectIsDropped) {

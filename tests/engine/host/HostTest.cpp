@@ -42,7 +42,27 @@ TEST(DesktopHost, PurchaseAnswersWithTheBillingMessageAfterADelay) {
     test::RunSeconds(DesktopHost::kAnswerDelay * 0.5);
     EXPECT_TRUE(billing->got.empty());
     test::RunSeconds(DesktopHost::kAnswerDelay);
-    EXPECT_EQ(billing->got, std::vector<std::string>{"onPurcaseSuccess:tennis_product_3"});
+    EXPECT_EQ(billing->got, std::vector<std::string>{"onPurcaseSuccess:tennis_product_3;desktop-1"});
+}
+
+// As a phone's billing service does, the desktop host reports again, when
+// billing starts, a purchase it took before the game closed without its answer.
+TEST(DesktopHost, APurchaseTheGameClosedBeforeHearingOfIsReportedAtTheNextStart) {
+    UseDesktop();
+    Host::Current().Purchase("tennis_product_3");
+    test::RunSeconds(DesktopHost::kAnswerDelay * 0.5);
+    Host::Set(nullptr);  // the game closes; the saved data stays
+    UseDesktop();
+    auto* billing = MakeReceiver("BillingManager", {"onPurcaseSuccess"});
+    Host::Current().InitBilling();
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    EXPECT_EQ(billing->got, std::vector<std::string>{"onPurcaseSuccess:tennis_product_3;desktop-1"});
+    // Answered: the start after that reports nothing.
+    Host::Set(nullptr);
+    UseDesktop();
+    Host::Current().InitBilling();
+    test::RunSeconds(DesktopHost::kAnswerDelay + 0.1);
+    EXPECT_EQ(billing->got.size(), 1u);
 }
 
 TEST(DesktopHost, BillingSetUpAnswersInitPaySucess) {

@@ -80,6 +80,40 @@ TEST(BillingManager, AnOrderIsCreditedOnceEvenAfterARestart) {
     EXPECT_EQ(GameData::readPlayerSumCoin(), 2400000);
 }
 
+// A host restoring a long purchase history posts every order at once, and
+// again at the next start: each is credited once, none dropped or forgotten.
+TEST(BillingManager, EveryOrderIsCreditedOnceOverTheLifeOfTheSave) {
+    test::UseScriptedHost();
+    MakeBilling();
+    GameData::savePlayerSumCoin(0);
+    constexpr int kOrders = 70;
+    auto restoreAll = [] {
+        for (int i = 0; i < kOrders; ++i)
+            eng::HostMessages::Post("BillingManager", "onPurcaseSuccess", "tennis_product_1;GPA." + std::to_string(i));
+        test::RunFrames(1);
+    };
+    restoreAll();
+    EXPECT_EQ(GameData::readPlayerSumCoin(), kOrders * 200000);
+    eng::Prefs::Store().Flush();
+    eng::Prefs::Store().WaitForWrites();
+    eng::World::Instance().Clear();
+    BillingManager::ResetStatics();
+    MakeBilling();
+    restoreAll();
+    EXPECT_EQ(GameData::readPlayerSumCoin(), kOrders * 200000);
+}
+
+// Saves from before kept the latest order ids in one list: they still count.
+TEST(BillingManager, AnOrderInTheEarlierListIsNotCreditedAgain) {
+    test::UseScriptedHost();
+    MakeBilling();
+    GameData::savePlayerSumCoin(0);
+    eng::Prefs::Store().SetString(BillingManager::kCreditedOrdersKey, "GPA.1\nGPA.2");
+    Report("tennis_product_1;GPA.2");
+    Report("tennis_product_1;GPA.3");
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 200000);
+}
+
 TEST(BillingManager, APackBoughtThroughTheScreenIsCreditedOnce) {
     eng::ScriptedHost& host = test::UseScriptedHost();
     MakeBilling();

@@ -11,6 +11,12 @@
 #include "game/presentation/UI_Playing_Controller.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/World.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/prefs/Prefs.h"
+#include "game/services/VeltoSdk.h"
+#include "support/Scratch.h"
 #include "game/services/AudioControllerContent.h"
 #include "game/services/AudioControllerUI.h"
 #include "game/services/HostScript.h"
@@ -79,6 +85,38 @@ TEST_F(CoinPackScreen, ABoughtPackShowsOnTheBalance) {
     test::RunFrames(3);  // the press, the host's answer, its message
     EXPECT_EQ(GameData::readPlayerSumCoin(), 1200050);
     EXPECT_EQ(screen->SumCoin->text, "1,200,050");
+}
+
+// The game ends (saving everything, as every ending does) and starts again
+// on the same saved data, its host bridge and purchase handler launched.
+void CloseAndStartAgain(const std::string& file) {
+    eng::Prefs::Store().Flush();
+    eng::Prefs::Store().WaitForWrites();
+    eng::World::Instance().Clear();
+    eng::ResetAllStatics();
+    eng::Prefs::Open(file);
+    BillingManager::Launch();
+    VeltoSdk::Launch();
+}
+
+// On the desktop, a pack bought less than the host's answer time before the
+// game closes is reported again when billing starts next, and credited once.
+TEST_F(CoinPackScreen, APackBoughtJustBeforeTheGameClosesIsCreditedAtTheNextStart) {
+    test::Scratch scratch;
+    const std::string file = scratch.Path("saved_data.sqlite");
+    eng::Prefs::Open(file);
+    eng::Host::Set(std::make_unique<eng::DesktopHost>());
+    GameData::savePlayerSumCoin(50);
+    Press(screen->btBuys[2]);
+    test::RunSeconds(eng::DesktopHost::kAnswerDelay * 0.5);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 50);
+    CloseAndStartAgain(file);
+    test::RunSeconds(eng::DesktopHost::kAnswerDelay * 2);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 1200050);
+    CloseAndStartAgain(file);
+    test::RunSeconds(eng::DesktopHost::kAnswerDelay * 2);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 1200050);
+    eng::Prefs::Close();
 }
 
 TEST_F(CoinPackScreen, ButtonsComeBackNormalAfterADisable) {

@@ -1,4 +1,3 @@
-#include "game/menus/CoinRotate.h"
 #include "game/menus/MenuScene.h"
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "game/match/MatchHooks.h"
+#include "game/menus/CoinRotate.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/UI_Background.h"
 #include "game/menus/UI_CancelWorldTour.h"

@@ -35,7 +35,7 @@ bool OpenStorePage(std::string_view package) {
         eng::Log::Warning("not a store package id; no page opened");
         return false;
     }
-    eng::Host::Current().OpenUrl(std::string(VeltoSdkSettings::detailsPagePrefix) + std::string(package));
+    eng::Host::Current().OpenUrl(std::string(MoreGames::pre_url) + std::string(package));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/services/VeltoSdkSettings.h"
 
 namespace eng {
 class GameObject;
@@ -21,6 +22,7 @@ class MoreGames : public eng::Component {
 public:
     static constexpr std::string_view kPrefab = "UI/MoreGames";
     static constexpr int kFlaggedGames = 3;
+    static constexpr std::string_view pre_url = VeltoSdkSettings::detailsPagePrefix;  // + a package id
 
     // The catalogue text; parsed when the component wakes.
     std::string gameInfo;

@@ -58,7 +58,12 @@ eng::Routine UISdkInterstitial::PlacePictures() {
     MarkDot(0);
 }
 
-void UISdkInterstitial::Start() { _instance = this; }
+void UISdkInterstitial::Start() {
+    _instance = this;
+    // Scheduled as the page always has been; the banner and the dots follow the strip instead.
+    InvokeRepeating("UpdateCurBanner", 2.f, 2.f, [] {});
+    InvokeRepeating("CheckDot", 0.f, 0.5f, [] {});
+}
 
 void UISdkInterstitial::MarkDot(int current) {
     for (int i = 0; i < static_cast<int>(dots.size()); ++i)

@@ -29,6 +29,9 @@ int UISdkMoreGame::EntryIndex(std::string_view entryName) {
 }
 
 void UISdkMoreGame::Start() {
+    // Scheduled as the page always has been; the list has nothing to refresh.
+    InvokeRepeating("UpdateBanner", 2.f, 2.f, [] {});
+    InvokeRepeating("CheckDot", 0.f, 0.5f, [] {});
     MoreGames* more = MoreGames::Instance();
     for (int idx = 0; idx < static_cast<int>(allIconObj.size()); ++idx) {
         eng::GameObject* entry = allIconObj[static_cast<size_t>(idx)];

@@ -27,7 +27,7 @@ using Clock = std::chrono::system_clock;
 // video has its own number: a late report of an earlier one reaches nothing.
 struct VideoHandlers {
     VeltoSdk::Handler mobileAds;
-    VeltoSdk::Handler finished, skipped, failed, onContinue;
+    VeltoSdk::Handler _handleFinished, _handleSkipped, _handleFailed, _onContinue;
     bool showing = false;
     unsigned shown = 0;
 };
@@ -88,6 +88,11 @@ int VeltoSdk::curCoin = 0;
 std::string VeltoSdk::rewardedVideoAdUnitId{VeltoSdkSettings::rewardedVideoAdUnitId};
 std::chrono::system_clock::time_point VeltoSdk::nextWatchDateTime{};
 std::function<void(std::string_view)> VeltoSdk::PaySuccess;
+std::function<void()> VeltoSdk::VideoComplete;
+eng::Host* VeltoSdk::interstitialAd = nullptr;
+eng::Host* VeltoSdk::videoAd = nullptr;
+eng::Host* VeltoSdk::bannerView = nullptr;
+eng::Host* VeltoSdk::bannerAd = nullptr;
 VeltoSdk::BannerState VeltoSdk::bannerState = VeltoSdk::BannerState::None;
 int VeltoSdk::bannerPosition = VeltoSdk::POS_BTOM;
 
@@ -99,6 +104,8 @@ void VeltoSdk::ResetStatics() {
     rewardedVideoAdUnitId = std::string(VeltoSdkSettings::rewardedVideoAdUnitId);
     nextWatchDateTime = {};
     PaySuccess = nullptr;
+    VideoComplete = nullptr;
+    interstitialAd = videoAd = bannerView = bannerAd = nullptr;
     Handlers() = {};
     bannerState = BannerState::None;
     bannerPosition = POS_BTOM;
@@ -140,15 +147,16 @@ void VeltoSdk::RegisterHostMessages() {
     OnMessage("TestVideoSuc", [](std::string_view) { eng::Log::Info("watch video suc!!"); });
     OnMessage("TestPaySuc", [this](std::string_view) { OnTestPaySuc(); });
     OnMessage("ReleaseSdk", [](std::string_view) { eng::Log::Info("OnDestroy!"); });
-    // Quitting and text toasts from the host go through its own activity, which this bridge never holds.
-    OnMessage("OnExit", [](std::string_view) {});
-    OnMessage("ToastTextTest", [](std::string_view) {});
+    OnMessage("OnExit", [](std::string_view) { OnQuit(); });
+    OnMessage("ToastTextTest", [](std::string_view text) { ToastText(text); });
 }
 
 void VeltoSdk::OnPaySuccessInTouch(std::string_view argument) {
     const size_t split = argument.find(';');
     if (split == std::string_view::npos) return;
     if (PaySuccess) PaySuccess(argument.substr(0, split));
+    const std::string_view order = argument.substr(split + 1);
+    DeleteOrderId(order.substr(0, order.find(';')));
 }
 
 void VeltoSdk::OnTestPaySuc() {
@@ -157,22 +165,29 @@ void VeltoSdk::OnTestPaySuc() {
     showToast("get total coin===" + std::to_string(curCoin));
 }
 
-void VeltoSdk::Start() {
+void VeltoSdk::Start() { OnInit(); }
+
+void VeltoSdk::OnInit() {
     if (_instance != this) return;
     if (!IsAdInitDone) {
         IsAdInitDone = true;
         eng::Log::Info("Start InitSDK!");
         eng::Host::Current().InitBilling();
         InitVideoAd();
-        // The interstitial client needs no set-up: the first ShowInterstitial asks for an ad.
+        InitAd();
     }
     if (!moregameObj.empty()) curMoreGameObj = eng::Resources::Instantiate(moregameObj);
 }
+
+// The host is the interstitial client and needs no set-up: the first
+// ShowInterstitial asks it for an ad.
+void VeltoSdk::InitAd() { interstitialAd = &eng::Host::Current(); }
 
 void VeltoSdk::InitVideoAd() {
     eng::Host& host = eng::Host::Current();
     host.InitVideoAds(videoGameId, VeltoSdkSettings::videoAdsTestMode);
     const Clock::time_point now = Clock::now();
+    videoAd = &host;
     const std::string saved = eng::Prefs::Store().GetString(watchVideoTimeTag, FormatDateTime(now));
     nextWatchDateTime = ParseDateTime(saved, now);
     if (!rewardedVideoAdUnitId.empty()) host.RequestRewardedVideo(rewardedVideoAdUnitId);
@@ -236,10 +251,10 @@ void VeltoSdk::ShowAd(std::string_view placement, Handler finished, Handler skip
         return;
     }
     VideoHandlers& h = Handlers();
-    h.finished = std::move(finished);
-    h.skipped = std::move(skipped);
-    h.failed = std::move(failed);
-    h.onContinue = std::move(onContinue);
+    h._handleFinished = std::move(finished);
+    h._handleSkipped = std::move(skipped);
+    h._handleFailed = std::move(failed);
+    h._onContinue = std::move(onContinue);
     eng::Log::Info("Showing ad now...");
     host.ShowVideoAd(placement, [video = BeginVideo()](eng::AdResult result) {
         if (IsShowing(video)) HandleShowResult(result);
@@ -252,10 +267,10 @@ void VeltoSdk::HandleShowResult(eng::AdResult result) {
     // the next video at once.
     VideoHandlers& h = Handlers();
     h.showing = false;
-    Handler finished = std::exchange(h.finished, {});
-    Handler skipped = std::exchange(h.skipped, {});
-    Handler failed = std::exchange(h.failed, {});
-    Handler onContinue = std::exchange(h.onContinue, {});
+    Handler finished = std::exchange(h._handleFinished, {});
+    Handler skipped = std::exchange(h._handleSkipped, {});
+    Handler failed = std::exchange(h._handleFailed, {});
+    Handler onContinue = std::exchange(h._onContinue, {});
     switch (result) {
         case eng::AdResult::Failed:
             eng::Log::Error("The ad failed to be shown.");
@@ -285,12 +300,13 @@ void VeltoSdk::RateApp() { MoreGames::RateCurApp(); }
 void VeltoSdk::OpenMoreGame() {
     VeltoSdk* sdk = Instance();
     const std::string name = sdk ? sdk->dev_name : std::string(VeltoSdkSettings::developerName);
-    eng::Host::Current().OpenUrl(std::string(VeltoSdkSettings::developerPagePrefix) + name);
+    eng::Host::Current().OpenUrl(std::string(pre_url) + name);
 }
 
 void VeltoSdk::OnQuitGame() { QuitGameNormal::ShowUI(); }
 
 void VeltoSdk::CreateBannerAd() {
+    bannerView = bannerAd = &eng::Host::Current();
     bannerPosition = POS_BTOM;
     bannerState = BannerState::Created;
 }
@@ -309,7 +325,10 @@ void VeltoSdk::HideBannerAd() {
     if (bannerState == BannerState::Shown) bannerState = BannerState::Hidden;
 }
 
-void VeltoSdk::CloseBanner() { bannerState = BannerState::None; }
+void VeltoSdk::CloseBanner() {
+    bannerState = BannerState::None;
+    bannerView = bannerAd = nullptr;
+}
 
 bool VeltoSdk::IsVideoReady() {
     eng::Host& host = eng::Host::Current();

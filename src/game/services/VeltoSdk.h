@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/host/Host.h"
@@ -24,6 +25,7 @@ public:
 
     static constexpr std::string_view kObjectName = "VeltoSdk";
     static constexpr std::string_view watchVideoTimeTag = "watchVideoTime";
+    static constexpr std::string_view pre_url = VeltoSdkSettings::developerPagePrefix;
     static constexpr std::string_view kVideoNotReady = "Sorry,video is not ready ,please wait !";
 
     // Settings (see VeltoSdkSettings).
@@ -44,6 +46,14 @@ public:
     double curTime = 0.0;
     // Raised for a reported purchase; nothing credits through it (BillingManager does).
     static std::function<void(std::string_view)> PaySuccess;
+    // Offered to subscribers; nothing raises it.
+    static std::function<void()> VideoComplete;
+    // The host's clients in use: the interstitial and rewarded-video ones
+    // once started, the banner's while one is made.
+    static eng::Host* interstitialAd;
+    static eng::Host* videoAd;
+    static eng::Host* bannerView;
+    static eng::Host* bannerAd;
 
     // The live bridge: the registered one, else the first found in the scenes.
     static VeltoSdk* Instance();
@@ -70,6 +80,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The first frame: the ad services once per process, then the cross-promotion object.
+    void OnInit();
+    void InitAd();
     void OnDestroy() override;
     static void ResetStatics();
 
@@ -114,6 +127,17 @@ public:
     // The video-ads service's state.
     static bool isInitialized() { return IsAdInitDone; }
     static bool isSupported() { return true; }
+    static bool isShowing() { return IsVideoShowing(); }
+    // Host calls through its own activity, which this bridge never holds: they do nothing.
+    static void OnQuit() {}
+    static void ToastText(std::string_view /*text*/) {}
+    // Read by none of the bridge's calls: the host activity is never set,
+    // and the purchase lookups take the products from CoinPacks.
+    void* currentActivity = nullptr;
+    std::string intouchAppId, intouchAppKey, curGamePackage;
+    std::vector<std::string> iapItemOriginId, iapItemIntegrateId, intouchIapItemOriginId;
+    static constexpr int TYPE_BIG = 0, TYPE_SMALL = 1;
+    static constexpr int AD_DURATION = 120;
 
 private:
     static bool RefusedWhileShowing();

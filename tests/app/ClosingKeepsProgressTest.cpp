@@ -213,4 +213,46 @@ TEST(ACoinPack, TakenJustBeforeTheGameClosedIsCreditedOnceByTheNextStarts) {
     }
 }
 
+// Killed at any moment around the pause button of a first tournament match,
+// the game keeps the paid entry: no flush on the way writes "not entered".
+TEST(ATournamentEntry, KilledAroundTheMatchPauseIsKept) {
+    Scratch scratch;
+    constexpr double kPauseAt = 12.0;
+    const std::string input =
+        scratch.Write("in.txt", kToTheTourPlay + Tap(3.8, kToss) + Tap(kPauseAt, kPauseButton));
+    auto runIn = [&](const std::string& dir, double seconds) {
+        SeedReturningPlayer(dir);
+        return std::vector<std::string>{"--headless", "--seconds", std::to_string(seconds), "--input", input,
+                                        "--data-dir", dir, "--events", dir + ".jsonl"};
+    };
+    // A run that ends a few frames after the pause tells when the pause comes.
+    const std::string paused = scratch.Path("paused");
+    auto calibration = RunBaseline(runIn(paused, kPauseAt + 0.2));
+    ASSERT_EQ(calibration.status, 0) << calibration.err;
+    std::ifstream events(paused + ".jsonl");
+    const std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    ASSERT_NE(all.find("\"to\":\"GAME_PAUSE\""), std::string::npos) << "the tap reaches the pause button";
+    const Entry paid = EntryOnDisk(paused);
+    ASSERT_EQ(paid.saveState, 1);
+
+    // Kills every 2/3 ms over the last 20 ms before that run's end, where the
+    // pause's flushes fall; a start slower or faster than that run spreads
+    // them further.
+    constexpr int kKills = 30;
+    for (int i = 0; i < kKills; ++i) {
+        const std::string dir = scratch.Path("kill" + std::to_string(i));
+        {
+            BaselineProcess game(runIn(dir, kPauseAt + 60), {"SDL_AUDIODRIVER=dummy"});
+            ASSERT_TRUE(game.started());
+            game.WaitForErr("never printed", calibration.seconds - 0.02 + 0.02 * i / kKills);
+            game.Signal(SIGKILL);
+            game.Wait(30);
+        }
+        const Entry left = EntryOnDisk(dir);
+        // A kill before the fee is paid leaves nothing entered.
+        if (left.coins != paid.coins) EXPECT_EQ(left.saveState, -1) << "kill " << i;
+        else EXPECT_GE(left.saveState, 0) << "kill " << i << ": the paid entry is lost";
+    }
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ constexpr At kQuickPlay{400, 300}, kSettings{308, 130}, kStore{492, 130}, kWorld
 constexpr At kMusicSwitch{530, 375}, kSettingsBack{230, 60};
 constexpr At kQuitButton{280, 160};  // of the quit dialog the back key opens
 constexpr At kTourListNext{685, 45}, kTourPlay{690, 85}, kToss{400, 130}, kLeaveTour{670, 45};
+constexpr At kPauseButton{756, 436};  // on the match's score board
 
 // A tap in an input file at `t` seconds.
 inline std::string Tap(double t, At at) {

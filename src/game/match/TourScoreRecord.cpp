@@ -117,7 +117,9 @@ bool TourScoreRecord::restoreWorldTourMatchSnapshot(int t) {
     resetWorldTourSaveStatists(t);
     ResetWorldTourStatistInfo(t);
     readWorldTourSaveIsSetDetermineVictory(t);
-    GameData::saveWorldTourSaveState(t, -1);
+    // Resumed once only, and still entered: a flush before the next snapshot
+    // keeps the tournament (draw, round and opponent are stored), never "not entered".
+    GameData::saveWorldTourSaveState(t, 0);
     return true;
 }
 

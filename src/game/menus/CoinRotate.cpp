@@ -89,7 +89,9 @@ eng::Routine CoinRotate::StartGame(float waitTime) {
     if (UI_Control::instance && UI_Control::instance->uiGameLoading) UI_Control::instance->uiGameLoading->Show();
     if (uiServeReady) uiServeReady->Hide();
     eng::Resources::UnloadUnusedAssets();
-    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), -1);
+    // The fee is paid and the record written: the match starts fresh from an
+    // entered tournament, so no flush from here on writes "not entered".
+    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), 0);
     GameControl::LoadCurrentApplication(GameControl::hardcourt);
 }
 

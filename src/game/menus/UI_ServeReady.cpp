@@ -21,7 +21,9 @@ namespace game {
 void UI_ServeReady::Show() {
     gameObject().SetActiveRecursively(true);
     if (objectServe) objectServe->SetActiveRecursively(false);
-    GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), -1);
+    // The entry is paid: kept as entered with its record, so that no flush
+    // while the player is here or in the match writes "not entered".
+    SaveCurrentMatchInfo();
     const int o = GameData::readCurrentAINumber();
     const int player = GameData::readChooseWhichPlayer();
     const bool boy = GameData::readIsBoyPlaying();

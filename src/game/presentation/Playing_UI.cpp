@@ -248,13 +248,15 @@ void Playing_UI::ShowBackspinOrTopspin(bool isTopspin) {
 }
 
 void Playing_UI::OnClick_Pause() {
-    GameData::Save();
     GameState::SetGameState(GameState::GAME_PAUSE);
     eng::Time::SetTimeScale(0.f);
     GameOver_UI::currentGameOverMode = GameOver_UI::GAME_PAUSE;
     // Shown without its root (never in the match scene), the scene's root still opens the pause screen.
     if (UI_Playing_Controller* root = uiPlayingCtrl ? uiPlayingCtrl : UI_Playing_Controller::instance)
         root->ShowGameOver();
+    // After the pause panel has set a tournament match's snapshot, so the
+    // flush carries it with everything else.
+    GameData::Save();
     Hide();
     MatchHooks::Call(MatchHooks::Get().stopAllSounds);
     StopAllRoutines();

@@ -45,25 +45,20 @@ void UI_Playing_Controller::ShowGameOver() {
 
 void UI_Playing_Controller::SaveWorldTour() { TourMatchSnapshot::Write(TourMatchSnapshot::kKeepState, true); }
 
+// The save state is set before the flush, so that the flush carries it.
 void UI_Playing_Controller::OnApplicationPause(bool) {
-    GameData::Save();
     const int mode = GameRule::currentGameMode;
     const int t = GameData::readWorldTourMode();
     if (GameRule::shouldShowGameOver) {
-        if (IsTournament(mode)) {
-            GameData::saveWorldTourSaveState(t, -1);
-            GameData::Save();
-        }
-        return;
-    }
-    if (IsTournament(mode)) {
+        if (IsTournament(mode)) GameData::saveWorldTourSaveState(t, -1);
+    } else if (IsTournament(mode)) {
         GameData::saveWorldTourSaveState(t, 1);
         SaveWorldTour();
-    }
-    if (mode == GameRule::TRANNING && IsTournament(GameRule::lastGameMode)) {
+    } else if (mode == GameRule::TRANNING && IsTournament(GameRule::lastGameMode)) {
         GameData::saveWorldTourSaveState(t, 0);
         SaveWorldTour();
     }
+    GameData::Save();
 }
 
 void UI_Playing_Controller::ResetStatics() { instance = nullptr; }

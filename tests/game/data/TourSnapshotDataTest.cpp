@@ -91,7 +91,7 @@ TEST_F(TourSnapshot, AMatchLeftInPlayResumesFieldByFieldAfterARestart) {
     EXPECT_EQ(GameInning::TotalPointWon_player, 101);
     EXPECT_EQ(GameInning::TotalPointWon_AI, 99);
     EXPECT_TRUE(GameRule::isSetDetermineVictory);
-    EXPECT_EQ(GameData::readWorldTourSaveState(t), -1);  // resumed once only
+    EXPECT_EQ(GameData::readWorldTourSaveState(t), 0);  // resumed once only, still entered
     EXPECT_FALSE(TourScoreRecord::restoreWorldTourMatchSnapshot(t));
 
     // The draw screen puts the format of the saved match back into the settings.

@@ -51,7 +51,7 @@ TEST(MatchParameters, ResumesASavedTournamentMatchOnce) {
     EXPECT_EQ(GameInning::player_scores, 1);
     EXPECT_EQ(GameRule::serve_player, GameRule::PLAYER);
     EXPECT_EQ(GameRule::serve_place, GameRule::SERVE_PLACE_4_RIGHT);
-    EXPECT_EQ(GameData::readWorldTourSaveState(kTour), -1);
+    EXPECT_EQ(GameData::readWorldTourSaveState(kTour), 0);  // consumed, the entry kept
 
     GameControl::InitGameParameter();  // the same tour again: a fresh match at 4-4
     EXPECT_EQ(GameInning::AIPlayerWinBigInningNum, 0);

@@ -254,6 +254,28 @@ TEST_F(WorldTour, ALockedChoiceFallsBackToTheFirstTournament) {
     EXPECT_EQ(GameRule::coinWTChampionPlace, GameRule::WorldTourSumCoin[1] / 3);  // the entered purse's prizes
 }
 
+// From the paid entry on, through the toss, the loading and the match up to
+// its pause, the tournament is never "not entered" at a frame's end, where any
+// flush would write it; the pause leaves the match saved in play.
+TEST_F(WorldTour, APaidEntryIsNeverNotEnteredIntoTheMatchPause) {
+    GameData::saveHasTrainning(true);  // the first match is a match, not the course
+    GameData::savePlayerSumCoin(300000);
+    OpenList();
+    Enter();
+    ASSERT_TRUE(Tap(info + "Play"));
+    ASSERT_EQ(GameData::readWorldTourSaveState(0), 0);
+    ASSERT_TRUE(Tap(root + "ServeReady/Toss"));
+    // Past the toss, the loading and the match's opening, into its first point.
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        test::RunFrames(1);
+        ASSERT_NE(GameData::readWorldTourSaveState(0), -1) << "frame " << frame;
+    }
+    ASSERT_EQ(eng::World::Instance().activeScene(), "hardcourt");
+    ASSERT_TRUE(Tap("UI_Playing_Controller/UI_Playing_Creator/Playing_UI(Clone)/Pause"));
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 1);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 50000);
+}
+
 // A tap on a locked card neither highlights it nor changes what Next enters.
 TEST_F(WorldTour, ALockedCardTakesNoTap) {
     OpenList();
@@ -288,7 +310,7 @@ TEST_F(WorldTour, CoinTossDecidesTheServerAndStartsTheMatch) {
     EXPECT_FLOAT_EQ(coin->transform().localPosition.x, server > 0 ? -3.f : 3.f);
     test::RunSeconds(2.0);
     EXPECT_EQ(eng::World::Instance().activeScene(), "hardcourt");
-    EXPECT_EQ(GameData::readWorldTourSaveState(0), -1);
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);  // the paid entry goes into the match
 }
 
 TEST_F(WorldTour, BackDuringTheTossStopsTheCoinAndSavesTheRecord) {
@@ -305,7 +327,7 @@ TEST_F(WorldTour, BackDuringTheTossStopsTheCoinAndSavesTheRecord) {
     EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);
     EXPECT_TRUE(Shown(info + "Play"));
     ASSERT_TRUE(Tap(info + "Play"));
-    EXPECT_EQ(GameData::readWorldTourSaveState(0), -1);  // the pre-match screen clears it again
+    EXPECT_EQ(GameData::readWorldTourSaveState(0), 0);  // the pre-match screen keeps the paid entry
 }
 
 struct LeaveCase {

@@ -27,9 +27,34 @@ void Bracket(const std::vector<Key>& keys, float time, size_t& a, size_t& b, flo
 }
 
 template <class Key>
-void InsertSorted(std::vector<Key>& keys, Key key) {
+size_t InsertSorted(std::vector<Key>& keys, Key key) {
     auto at = std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Key& k) { return t < k.time; });
-    keys.insert(at, key);
+    const auto inserted = keys.insert(at, key);  // may move the keys: begin() only after it
+    return static_cast<size_t>(inserted - keys.begin());
+}
+
+// What glm::slerp works out from its two ends before blending, kept so each
+// sample does only the blend (and gives the same bits).
+AnimationClip::Arc ArcBetween(const glm::quat& x, const glm::quat& y) {
+    AnimationClip::Arc arc{y, 0.f, 0.f, false};
+    float cosTheta = glm::dot(x, y);
+    if (cosTheta < 0.f) {
+        arc.to = -y;
+        cosTheta = -cosTheta;
+    }
+    arc.straight = cosTheta > 1.f - glm::epsilon<float>();
+    if (!arc.straight) {
+        arc.angle = std::acos(cosTheta);
+        arc.sinAngle = std::sin(arc.angle);
+    }
+    return arc;
+}
+
+glm::quat Blend(const glm::quat& x, const AnimationClip::Arc& arc, float a) {
+    if (arc.straight)
+        return glm::quat(glm::mix(x.w, arc.to.w, a), glm::mix(x.x, arc.to.x, a), glm::mix(x.y, arc.to.y, a),
+                         glm::mix(x.z, arc.to.z, a));
+    return (std::sin((1.f - a) * arc.angle) * x + std::sin(a * arc.angle) * arc.to) / arc.sinAngle;
 }
 }  // namespace
 
@@ -45,13 +70,20 @@ void AnimationClip::AddRotation(const std::string& joint, float time, const glm:
     if (!std::isfinite(time)) return;
     auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.joint == joint; });
     if (it == tracks_.end()) {
-        tracks_.push_back(Track{joint, {}});
+        tracks_.push_back(Track{joint, {}, {}});
         it = tracks_.end() - 1;
     }
     const float len = glm::length(rotation);
     // A zero or broken quaternion would poison every pose blended from it.
     const glm::quat key = std::isfinite(len) && len > 1e-6f ? rotation / len : glm::quat(1.f, 0.f, 0.f, 0.f);
-    InsertSorted(it->keys, RotationKey{time, key});
+    const size_t at = InsertSorted(it->keys, RotationKey{time, key});
+    // The new key splits the arc it fell in: the arcs either side of it are new.
+    std::vector<RotationKey>& keys = it->keys;
+    std::vector<Arc>& arcs = it->arcs;
+    if (keys.size() < 2) return;
+    const size_t first = at > 0 ? at - 1 : 0;
+    arcs.insert(arcs.begin() + static_cast<std::ptrdiff_t>(std::min(at, arcs.size())), Arc{});
+    for (size_t i = first; i <= at && i + 1 < keys.size(); ++i) arcs[i] = ArcBetween(keys[i].rotation, keys[i + 1].rotation);
 }
 
 void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) {
@@ -65,7 +97,8 @@ glm::quat AnimationClip::SampleRotation(int track, float time) const {
     size_t a, b;
     float t;
     Bracket(keys, std::clamp(time, 0.f, length), a, b, t);
-    return glm::slerp(keys[a].rotation, keys[b].rotation, t);
+    if (a == b) return glm::slerp(keys[a].rotation, keys[b].rotation, t);
+    return Blend(keys[a].rotation, tracks_[track].arcs[a], t);
 }
 
 glm::vec3 AnimationClip::SampleRootOffset(float time) const {

@@ -23,9 +23,18 @@ public:
         float time;
         glm::quat rotation;
     };
+    // The turn from a key to the next, worked out once for sampling: the next
+    // key on the near side of the sphere, and the angle between them.
+    struct Arc {
+        glm::quat to;
+        float angle;
+        float sinAngle;
+        bool straight;  // near enough to blend the parts linearly
+    };
     struct Track {
         std::string joint;
         std::vector<RotationKey> keys;
+        std::vector<Arc> arcs;  // arcs[i] from keys[i] to keys[i + 1]
     };
     struct OffsetKey {
         float time;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiImage.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiText.h"
 #include "game/content/GameContent.h"
@@ -58,6 +62,19 @@ protected:
         test::RunFrames(1);
     }
     static void Tap() { Touch({400.f, 240.f}, {400.f, 240.f}); }
+    // What a person does on each step the course awaits.
+    static void GiveAwaitedGesture() {
+        switch (T::currentState) {
+            case T::step3_Serve_ThrowTennis:
+                if (TennisState::currentState == TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE) Tap();
+                break;
+            case T::step4_Serve_HitTennis:
+            case T::step5_MoveUp: Touch({400.f, 80.f}, {420.f, 330.f}); break;
+            case T::step6_MoveDown: Touch({400.f, 330.f}, {380.f, 80.f}); break;
+            case T::step7_Finish: Tap(); break;
+            default: break;
+        }
+    }
 };
 
 TEST_F(TrainingCourse, StepsThroughTheServeAndEndsInTheChosenMode) {
@@ -107,6 +124,72 @@ TEST_F(TrainingCourse, StepsThroughTheServeAndEndsInTheChosenMode) {
     EXPECT_NE(GameState::currentGameState, GameState::GAME_START);
 }
 
+// Where a figure is on the screen: the box round its meshes as the match
+// camera sees them, in pixels (y up).
+eng::Rect ScreenBox(const eng::GameObject& body, const eng::Camera& camera) {
+    std::vector<eng::MeshRenderer*> parts;
+    body.GetComponentsInChildren(parts, false);
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    for (const eng::MeshRenderer* part : parts) {
+        if (!part->mesh || !part->gameObject().activeInHierarchy()) continue;
+        const glm::mat4 place = part->transform().localToWorld();
+        for (const eng::MeshVertex& v : part->mesh->vertices) {
+            const glm::vec3 p = camera.WorldToScreenPoint(glm::vec3(place * glm::vec4(v.position, 1.f)));
+            if (p.z <= 0.f) continue;
+            lo = glm::min(lo, glm::vec2(p));
+            hi = glm::max(hi, glm::vec2(p));
+        }
+    }
+    return hi.x < lo.x ? eng::Rect{} : eng::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.width > 0.f && b.width > 0.f && a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Every hint the course shows, its band and its finger, stands clear of both
+// players, through the opening camera move and every step: for a person who
+// watches the whole camera move, and for the built-in player, who cuts it
+// short and plays on its own timing.
+class TrainingHints : public TrainingCourse, public testing::WithParamInterface<bool> {};
+
+TEST_P(TrainingHints, StandClearOfBothPlayers) {
+    const bool builtIn = GetParam();
+    const eng::Camera* camera = eng::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    if (builtIn) AutoPlayer::Start(1.f, 5);
+    ASSERT_TRUE(RunUntil([] { return T::instance != nullptr; }, 2.0));
+    int checked = 0;
+    std::set<std::string> faults;
+    const bool ended = RunUntil(
+        [&] {
+            if (!T::instance) return true;
+            if (!builtIn) GiveAwaitedGesture();
+            if (!T::instance) return true;
+            std::vector<eng::UiImage*> hints;
+            T::instance->gameObject().GetComponentsInChildren(hints, false);
+            for (const eng::GameObject* body : {GameControl::objectPlayer, GameControl::objectAIplayer}) {
+                const eng::Rect figure = ScreenBox(*body, *camera);
+                for (const eng::UiImage* hint : hints) {
+                    if (!hint->gameObject().activeInHierarchy() || hint->color.a <= 0.f) continue;
+                    ++checked;
+                    if (Overlap(hint->ScreenRect(), figure))
+                        faults.insert(hint->gameObject().parent()->name + "/" + hint->gameObject().name + " over " +
+                                      body->name + " at step " + std::to_string(T::currentState));
+                }
+            }
+            return false;
+        },
+        120.0);
+    AutoPlayer::Stop();
+    ASSERT_TRUE(ended);
+    EXPECT_GT(checked, 100);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, TrainingHints, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "BuiltInPlayer" : "Person"); });
+
 // The camera's hint stays while the camera moves and goes when the move has
 // come to rest, though the match still waits a moment before the serve.
 TEST_F(TrainingCourse, TheCameraHintGoesWhenTheMoveComesToRest) {
@@ -138,16 +221,7 @@ TEST_F(TrainingCourse, APointEndedEarlyIsPlayedAgainUntilEveryLessonIsGiven) {
     const bool ended = RunUntil(
         [&] {
             if (steps.empty() || steps.back() != T::currentState) steps.push_back(T::currentState);
-            switch (T::currentState) {
-                case T::step3_Serve_ThrowTennis:
-                    if (TennisState::currentState == TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE) Tap();
-                    break;
-                case T::step4_Serve_HitTennis:
-                case T::step5_MoveUp: Touch({400.f, 80.f}, {420.f, 330.f}); break;
-                case T::step6_MoveDown: Touch({400.f, 330.f}, {380.f, 80.f}); break;
-                case T::step7_Finish: Tap(); break;
-                default: break;
-            }
+            GiveAwaitedGesture();
             // The first flat return flies long, out behind the opponent.
             const bool flatReturn = !outDone && GroundCollisionPlane001::tranningNum == 1 &&
                                     TennisState::currentState == TennisState::TENNIS_STATE_IS_RUNNING_TO_AI;

@@ -6,11 +6,13 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/UiWidget.h"
 #include "game/match/MatchHooks.h"
 #include "game/match/GameLogic.h"
 #include "game/physics/CourtHooks.h"
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/presentation/PresentationLinks.h"
+#include "game/presentation/HintBand.h"
 #include "game/presentation/ScreenKit.h"
 #include "game/presentation/Tranning_Ani.h"
 #include "game/presentation/Trainning_UI.h"
@@ -23,9 +25,26 @@ namespace {
 using Place = ScreenKit::Place;
 constexpr glm::vec4 kFinger{1.f, 1.f, 1.f, 0.95f};
 constexpr glm::vec2 kFingerSize{34.f, 52.f};
+// Where the hints stand clear of both players, through the opening camera
+// move and the course's point: the hint's card in the top left corner over
+// the stands, the tap hint under it, and each flick's sweep to one side of
+// the middle, where neither player comes, sized for a 4:3 screen too.
+constexpr glm::vec2 kTopLeft{0.f, 1.f};
+constexpr glm::vec2 kBandAt{8.f, -4.f};
+constexpr float kBandHeight = 36.f;
+constexpr float kBandWidest = 320.f;      // the opponent, far off, comes no nearer the left
+constexpr glm::vec2 kTapAt{60.f, -106.f};  // from the top left
+constexpr float kRingSize = 70.f;
+constexpr glm::vec2 kServeFlickFrom{300.f, -96.f};  // from the centre; sweeps up and left
+constexpr glm::vec2 kFlatFlickFrom{-300.f, -96.f};  // sweeps up and right
+constexpr glm::vec2 kSliceFlickFrom{250.f, 104.f};  // sweeps down
 
-eng::GameObject* Hint(eng::GameObject& root, const char* name, glm::vec2 at) {
-    return ScreenKit::Node(&root, name, Place{{0.5f, 0.5f}, at, {10.f, 10.f}});
+eng::GameObject* Hint(eng::GameObject& root, const char* name, glm::vec2 at, glm::vec2 anchor = {0.5f, 0.5f}) {
+    eng::GameObject* hint = ScreenKit::Node(&root, name, Place{anchor, at, {10.f, 10.f}});
+    auto* place = hint->AddComponent<eng::UiWidget>();  // a point of the screen: its children centre on it
+    place->anchor = anchor;
+    place->size = {0.f, 0.f};
+    return hint;
 }
 
 eng::GameObject* Finger(eng::GameObject* hint) {
@@ -40,22 +59,27 @@ void BuildOverlay(eng::GameObject& root) {
     auto* ani = root.AddComponent<Tranning_Ani>();
 
     eng::UiImage* band =
-        ScreenKit::Panel(&root, "Background", Place{{0.5f, 0.f}, {0.f, 24.f}, {740.f, 84.f}}, ScreenKit::kPanel);
+        ScreenKit::Panel(&root, "Background", Place{kTopLeft, kBandAt, {400.f, kBandHeight}}, ScreenKit::kPanel);
     overlay->objectBackground = &band->gameObject();
-    overlay->showWords = ScreenKit::Label(&root, "Words", "", 26.f, Place{{0.5f, 0.f}, {0.f, 24.f}, {720.f, 84.f}});
-    overlay->showWords->wrap = true;
+    overlay->showWords = ScreenKit::Label(&root, "Words", "", 22.f,
+                                          Place{kTopLeft, kBandAt + glm::vec2(HintBand::kPadding, 0.f), {376.f, kBandHeight}});
+    overlay->showWords->alignment = eng::TextAnchor::MiddleLeft;
+    auto* fit = band->gameObject().AddComponent<HintBand>();
+    fit->text = overlay->showWords;
+    fit->height = kBandHeight;
+    fit->maxWidth = kBandWidest;
 
-    overlay->objectTouch = Hint(root, "Touch", {0.f, 0.f});
-    ani->objectRing = &ScreenKit::Panel(overlay->objectTouch, "Ring", Place{{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}},
-                                        ScreenKit::kAccent)
+    overlay->objectTouch = Hint(root, "Touch", kTapAt, kTopLeft);
+    ani->objectRing = &ScreenKit::Panel(overlay->objectTouch, "Ring",
+                                        Place{{0.5f, 0.5f}, {0.f, 0.f}, {kRingSize, kRingSize}}, ScreenKit::kAccent)
                            ->gameObject();
     ani->objectTouch = Finger(overlay->objectTouch);
 
-    overlay->objectMoveUp_serve = Hint(root, "MoveUpServe", {80.f, -110.f});
+    overlay->objectMoveUp_serve = Hint(root, "MoveUpServe", kServeFlickFrom);
     ani->objectMoveUp = overlay->objectFingerUp_serve = Finger(overlay->objectMoveUp_serve);
-    overlay->objectMoveUp_hit = Hint(root, "MoveUpHit", {-80.f, -110.f});
+    overlay->objectMoveUp_hit = Hint(root, "MoveUpHit", kFlatFlickFrom);
     ani->objectMoveUp_Right = overlay->objectFingerUp_Hit = Finger(overlay->objectMoveUp_hit);
-    overlay->objectMoveDown = Hint(root, "MoveDown", {0.f, 110.f});
+    overlay->objectMoveDown = Hint(root, "MoveDown", kSliceFlickFrom);
     ani->objectMoveDown = overlay->objectFingerDown = Finger(overlay->objectMoveDown);
     root.SetActive(true);
 }

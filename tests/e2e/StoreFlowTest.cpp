@@ -101,7 +101,7 @@ TEST_F(StoreFlow, EveryButtonOnTheWayIsHeard) {
     test::RunSeconds(1.0);
     EXPECT_TRUE(heard(audio->audioButtonPress, store + "Tabs/Clothes"));
     EXPECT_TRUE(heard(audio->audioButtonPress, store + "Tabs/Racket"));
-    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Grid/StoreItem4/Picture"));
+    EXPECT_TRUE(heard(audio->audioButtonPress, store + "Grid/StoreItem4/Racket"));
     EXPECT_TRUE(heard(audio->audioButtonPress, store + "Grid/StoreItem4/BuyButton"));
     EXPECT_TRUE(heard(audio->audioButtonPress, store + "ForBuyGoodWindow/No"));
     ASSERT_TRUE(Tap(store + "Grid/StoreItem4/BuyButton"));

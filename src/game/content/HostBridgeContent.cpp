@@ -94,7 +94,10 @@ eng::GameObject* BuildPromotion(eng::GameObject& root, MoreGames& more) {
     promo->content = Strip(page, {0.f, 95.f}, {600.f, 210.f}, promo->pop_image, more);
     MenuLook::Button(page, "Picture", "", {0.f, 95.f}, {600.f, 210.f}, [promo] { promo->OpenBigURL(); },
                      glm::vec4(0.f));
-    promo->dots = Dots(page, -22.f);
+    const std::array<eng::UiImage*, 3> dots = Dots(page, -22.f);
+    promo->dot1 = dots[0];
+    promo->dot2 = dots[1];
+    promo->dot3 = dots[2];
     promo->pop_icon = MenuLook::Picture(page, "Icon", {-280.f, -75.f}, {72.f, 72.f}, more.GetBannerIconTexture(0));
     promo->pop_name = MenuLook::Label(page, "Title", "", {-60.f, -60.f}, {360.f, 36.f}, 28.f);
     promo->pop_pinglun = MenuLook::Label(page, "Reviews", "", {-60.f, -92.f}, {360.f, 26.f}, 20.f);

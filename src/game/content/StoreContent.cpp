@@ -68,11 +68,15 @@ StoreItem* BuildTile(eng::GameObject& grid, int index) {
     auto* tile = tileObject->AddComponent<StoreItem>();
     tile->objectChoosed = &ML::Panel(tileObject, "Choosed", {0.f, 0.f}, kTileSize + vec2(10.f), ML::kHighlight)->gameObject();
     ML::Panel(tileObject, "Back", {0.f, 0.f}, kTileSize, ML::kPanelLight);
-    tile->picture = ML::Picture(tileObject, "Picture", {0.f, 30.f}, {76.f, 76.f}, nullptr);
-    auto* choose = tile->picture->gameObject().AddComponent<eng::UiButton>();
-    choose->targetGraphic = tile->picture;
-    choose->AddListener([tile] { tile->OnClick_Choose(); });
-    UiClickSound::On(choose);
+    for (auto [slot, name] : {std::pair{&tile->objectRacket, "Racket"}, {&tile->objectCap, "Cap"},
+                              {&tile->objectScarf, "Scarf"}, {&tile->objectClothes_man, "ClothesMan"},
+                              {&tile->objectClothes_girl, "ClothesGirl"}}) {
+        *slot = ML::Picture(tileObject, name, {0.f, 30.f}, {76.f, 76.f}, nullptr);
+        auto* choose = (*slot)->gameObject().AddComponent<eng::UiButton>();
+        choose->targetGraphic = *slot;
+        choose->AddListener([tile] { tile->OnClick_Choose(); });
+        UiClickSound::On(choose);
+    }
     tile->imageAddForce = &ML::Panel(tileObject, "AddForce", {0.f, 62.f}, {108.f, 24.f}, ML::kAccent)->gameObject();
     tile->textAddForce = Text(tile->imageAddForce, "Text", "", {0.f, 0.f}, {108.f, 24.f}, 15.f);
     tile->textCost = Text(tileObject, "Cost", "", {0.f, -22.f}, {114.f, 24.f}, 17.f);
@@ -91,7 +95,10 @@ ForBuyGoodWindow* BuildConfirmation(eng::GameObject& root) {
     auto* confirm = window->AddComponent<ForBuyGoodWindow>();
     ML::Picture(window, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);  // the tiles take no touches meanwhile
     ML::Panel(window, "Panel", {0.f, 0.f}, {420.f, 280.f}, ML::kDialog);
-    confirm->picture = ML::Picture(window, "Picture", {0.f, 50.f}, {96.f, 96.f}, nullptr);
+    for (auto [slot, name] : {std::pair{&confirm->objectRacket, "Racket"}, {&confirm->objectCap, "Cap"},
+                              {&confirm->objectScarf, "Scarf"}, {&confirm->objectManClothes, "ClothesMan"},
+                              {&confirm->objectGirlClothes, "ClothesGirl"}})
+        *slot = ML::Picture(window, name, {0.f, 50.f}, {96.f, 96.f}, nullptr);
     confirm->textCost = Text(window, "Cost", "", {0.f, -20.f}, {400.f, 36.f}, 26.f);
     eng::UiButton* yes =
         ML::Button(window, "Yes", "Buy", {-95.f, -90.f}, {160.f, 60.f}, [confirm] { confirm->OnClick_Yes(); });
@@ -170,6 +177,7 @@ void BuildStore(eng::GameObject& root) {
     auto* screen = root.AddComponent<UI_Store>();
     auto* list = root.AddComponent<StoreItemList>();
     screen->storeItemList = list;
+    list->uiStore = screen;
 
     ML::Picture(&root, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);
     ML::Panel(&root, "Backdrop", {0.f, -5.f}, {780.f, 450.f});

@@ -66,8 +66,11 @@ void UISdkInterstitial::Start() {
 }
 
 void UISdkInterstitial::MarkDot(int current) {
-    for (int i = 0; i < static_cast<int>(dots.size()); ++i)
-        if (dots[static_cast<size_t>(i)]) dots[static_cast<size_t>(i)]->color = i == current ? kGray : kWhite;
+    int i = 0;
+    for (eng::UiImage* dot : {dot1, dot2, dot3}) {
+        if (dot) dot->color = i == current ? kGray : kWhite;
+        ++i;
+    }
 }
 
 void UISdkInterstitial::Update() {

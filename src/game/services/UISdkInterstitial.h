@@ -26,7 +26,7 @@ public:
     eng::GameObject* content = nullptr;
     float distance = kStart;
     float time = 0.f;
-    std::array<eng::UiImage*, 3> dots{};
+    eng::UiImage *dot1 = nullptr, *dot2 = nullptr, *dot3 = nullptr;  // the page dots
     std::array<eng::UiImage*, 3> pop_image{};  // the picture slots of the strip
     eng::UiImage* pop_icon = nullptr;
     eng::UiText* pop_name = nullptr;

@@ -20,7 +20,9 @@ void ForBuyGoodWindow::Show(int part, int index, UI_BuyCoin_Creator* dialog) {
     currentIndex = index;
     isBoy = GameData::readIsBoyPlaying();
     gameObject().SetActiveRecursively(true);
-    if (picture) picture->texture = eng::Assets<eng::Texture>::Load(StoreGoods::PicturePath(isBoy, part, index));
+    const StoreGoods::PictureSlots slots{objectRacket, objectCap, objectScarf, objectManClothes, objectGirlClothes};
+    if (eng::UiImage* picture = StoreGoods::ShowPictureSlot(slots, isBoy, part))
+        picture->texture = eng::Assets<eng::Texture>::Load(StoreGoods::PicturePath(isBoy, part, index));
     costCoin = StoreGoods::Price(isBoy, part, index);
     if (textCost) textCost->text = "Prize: " + GameRule::GetCoinString(costCoin);
 }

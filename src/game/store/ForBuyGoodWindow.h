@@ -20,7 +20,9 @@ public:
     UI_Store* uiStore = nullptr;
     UI_BuyCoin_Creator* uiBuyCoin = nullptr;
     eng::UiText* textCost = nullptr;
-    eng::UiImage* picture = nullptr;
+    // The item's picture, one slot per category; only the shown category's is on.
+    eng::UiImage *objectRacket = nullptr, *objectCap = nullptr, *objectScarf = nullptr;
+    eng::UiImage *objectManClothes = nullptr, *objectGirlClothes = nullptr;
     int costCoin = 0;
     bool isBoy = true;
     int ShowPart = 0;

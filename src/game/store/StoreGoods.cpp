@@ -1,5 +1,7 @@
 #include "game/store/StoreGoods.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiImage.h"
 #include "game/data/GameData.h"
 #include "game/store/Store.h"
 
@@ -66,6 +68,20 @@ std::string_view StoreGoods::PicturePath(bool boy, int part, int index) {
                        : Store::girlClothes[static_cast<size_t>(GirlClothesTexture(index, 1))];
         default: return Store::cap[static_cast<size_t>(index)];
     }
+}
+
+eng::UiImage* StoreGoods::ShowPictureSlot(const PictureSlots& slots, bool boy, int part) {
+    size_t shown = slots.size();
+    switch (part) {
+        case RACKET: shown = 0; break;
+        case CAP: shown = 1; break;
+        case SCARF: shown = 2; break;
+        case CLOTHES: shown = boy ? 3 : 4; break;
+        default: break;
+    }
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) slots[i]->gameObject().SetActive(i == shown);
+    return shown < slots.size() ? slots[shown] : nullptr;
 }
 
 std::span<int> StoreGoods::Ownership(bool boy, int part) {

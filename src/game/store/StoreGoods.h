@@ -1,6 +1,11 @@
 #pragma once
+#include <array>
 #include <span>
 #include <string_view>
+
+namespace eng {
+class UiImage;
+}
 
 namespace game {
 
@@ -18,6 +23,10 @@ public:
     static std::string_view Label(bool boy, int part, int index);
     // The tile picture: the item's texture (clothes in the lighter skin's version).
     static std::string_view PicturePath(bool boy, int part, int index);
+    // A tile's or window's picture slots: racket, cap, scarf, male clothes, female clothes.
+    using PictureSlots = std::array<eng::UiImage*, 5>;
+    // Shows only the slot of the category for the played model and returns it (nullptr: none).
+    static eng::UiImage* ShowPictureSlot(const PictureSlots& slots, bool boy, int part);
     // The saved ownership list (-1 not owned, 0 own look, 1 bought, 2 bought and worn).
     static std::span<int> Ownership(bool boy, int part);
     static void SaveBought(bool boy, int part, int index);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/store/StoreGoods.h"
 
 namespace eng {
 class GameObject;
@@ -35,11 +36,16 @@ public:
     eng::GameObject* imageAddForce = nullptr;
     eng::UiText* textAddForce = nullptr;
     eng::UiText* textCost = nullptr;
-    eng::UiImage* picture = nullptr;
+    // The item's picture, one slot per category; only the shown category's is on.
+    eng::UiImage *objectRacket = nullptr, *objectCap = nullptr, *objectScarf = nullptr;
+    eng::UiImage *objectClothes_man = nullptr, *objectClothes_girl = nullptr;
     StoreItemList* list = nullptr;
     int currentItemState = NULL_STATE;
 
     // Records the state; 0..5 also change what the tile shows.
+    StoreGoods::PictureSlots PictureSlots() const {
+        return {objectRacket, objectCap, objectScarf, objectClothes_man, objectClothes_girl};
+    }
     void SetState(int state);
     void ShowAddForce(bool shown);
     bool IsEquipState() const { return currentItemState == EQUIP_NOT_EQUIP || currentItemState == EQUIP_HAVE_EQUIP; }

@@ -104,8 +104,8 @@ void StoreItemList::Show(int part, UI_BuyCoin_Creator* dialog) {
         const std::string_view label = StoreGoods::Label(boy, part, i);
         if (tile->textAddForce) tile->textAddForce->text = std::string(label);
         if (!boy && part == StoreGoods::CLOTHES) eng::Log::Info("Store.girlAddSpeedStr[l];===" + std::string(label));
-        if (tile->picture)
-            tile->picture->texture = eng::Assets<eng::Texture>::Load(TileTexture(boy, part, i));
+        if (eng::UiImage* picture = StoreGoods::ShowPictureSlot(tile->PictureSlots(), boy, part))
+            picture->texture = eng::Assets<eng::Texture>::Load(TileTexture(boy, part, i));
         storeItemList[static_cast<size_t>(i)] = tile;
         setNumber = i + 1;
     }

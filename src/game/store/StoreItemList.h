@@ -15,6 +15,7 @@ namespace game {
 class ForBuyGoodWindow;
 class StoreItem;
 class UI_BuyCoin_Creator;
+class UI_Store;
 class model_girl;
 class model_man;
 
@@ -35,6 +36,7 @@ public:
     model_man* modelMan = nullptr;
     model_girl* modelGirl = nullptr;
     ForBuyGoodWindow* forBuyGoodWindow = nullptr;
+    UI_Store* uiStore = nullptr;  // the screen it belongs to; nothing reads it
     UI_BuyCoin_Creator* uiBuyCoin = nullptr;
     static bool isBoyPlaying;
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
@@ -239,5 +240,48 @@ TEST_F(StoreScreen, FemaleStoreHasFiveClothesAndDressesTheGirl) {
     list->OnClickItem_Choose(2);
     EXPECT_EQ(TextureOf(Girl()->objectClothes), Catalogue(Store::girlClothes[1]));
 }
+
+struct SlotCase {
+    const char* name;
+    bool boy;
+    void (game::UI_Store::*tab)(bool);
+    eng::UiImage* StoreItem::*tileSlot;
+    eng::UiImage* game::ForBuyGoodWindow::*windowSlot;
+};
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
+
+class StorePictureSlots : public StoreScreen, public testing::WithParamInterface<SlotCase> {};
+
+// A tile and the confirmation show their item in the one slot of the tab's
+// category and model, with the item's picture.
+TEST_P(StorePictureSlots, OnlyTheCategorysSlotShowsTheItem) {
+    const SlotCase& c = GetParam();
+    Open(c.boy);
+    (screen->*c.tab)(true);
+    StoreItem* tile = Tile(1);
+    for (eng::UiImage* slot : tile->PictureSlots())
+        EXPECT_EQ(Shown(&slot->gameObject()), slot == tile->*c.tileSlot);
+    EXPECT_EQ((tile->*c.tileSlot)->texture, Catalogue(StoreGoods::PicturePath(c.boy, list->currentShowPart, 1)));
+
+    game::ForBuyGoodWindow* window = screen->forBuyGoodWindow;
+    window->Show(list->currentShowPart, 1, dialog);
+    const StoreGoods::PictureSlots slots{window->objectRacket, window->objectCap, window->objectScarf,
+                                         window->objectManClothes, window->objectGirlClothes};
+    for (eng::UiImage* slot : slots) EXPECT_EQ(Shown(&slot->gameObject()), slot == window->*c.windowSlot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, StorePictureSlots,
+    testing::Values(SlotCase{"ManRacket", true, &game::UI_Store::OnClick_Racket, &StoreItem::objectRacket,
+                             &game::ForBuyGoodWindow::objectRacket},
+                    SlotCase{"ManClothes", true, &game::UI_Store::OnClick_Cloth, &StoreItem::objectClothes_man,
+                             &game::ForBuyGoodWindow::objectManClothes},
+                    SlotCase{"GirlClothes", false, &game::UI_Store::OnClick_Cloth, &StoreItem::objectClothes_girl,
+                             &game::ForBuyGoodWindow::objectGirlClothes},
+                    SlotCase{"GirlCap", false, &game::UI_Store::OnClick_Cap, &StoreItem::objectCap,
+                             &game::ForBuyGoodWindow::objectCap},
+                    SlotCase{"ManScarf", true, &game::UI_Store::OnClick_Scarf, &StoreItem::objectScarf,
+                             &game::ForBuyGoodWindow::objectScarf}),
+    [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
+#include "game/store/Store.h"
 
 using namespace test;
 
@@ -253,6 +254,42 @@ TEST(ATournamentEntry, KilledAroundTheMatchPauseIsKept) {
         if (left.coins != paid.coins) EXPECT_EQ(left.saveState, -1) << "kill " << i;
         else EXPECT_GE(left.saveState, 0) << "kill " << i << ": the paid entry is lost";
     }
+}
+
+// A racket bought and worn in the store is on disk as it is worn: a kill
+// well after it, with nothing else saved since, keeps it worn.
+TEST(AWornItem, SurvivesAKillAfterIt) {
+    constexpr At kRacketTile{306, 65}, kBuyYes{305, 150};  // the fifth racket's button, the purchase's Yes
+    Scratch scratch;
+    auto seed = [](const std::string& dir) {
+        SavedDataIn data(dir);
+        game::GameData::saveHasTrainning(true);
+        game::GameData::saveHasChoosePlayer(1);
+        game::GameData::savePlayerSumCoin(game::Store::racketCost[4] + 5);
+    };
+    const std::string input =
+        scratch.Write("in.txt", Tap(0.3, kStore) + Tap(1.5, kRacketTile) + Tap(2.0, kBuyYes) + Tap(2.5, kRacketTile));
+    const std::string timed = scratch.Path("timed");
+    seed(timed);
+    auto full = RunBaseline({"--headless", "--seconds", "5", "--input", input, "--data-dir", timed});
+    ASSERT_EQ(full.status, 0) << full.err;
+    {
+        SavedDataIn saved(timed);
+        ASSERT_EQ(game::GameData::readBoyPlayerCurrentDress()[10], 4) << "the script wears the racket";
+    }
+    const std::string killed = scratch.Path("killed");
+    seed(killed);
+    {
+        BaselineProcess game({"--headless", "--seconds", "100000", "--input", input, "--data-dir", killed},
+                             {"SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(game.started());
+        game.WaitForErr("never printed", 3 * full.seconds);  // the 5 s run's wall time three times over
+        game.Signal(SIGKILL);
+        game.Wait(30);
+    }
+    SavedDataIn saved(killed);
+    EXPECT_EQ(game::GameData::readPlayerSumCoin(), 5);
+    EXPECT_EQ(game::GameData::readBoyPlayerCurrentDress()[10], 4);
 }
 
 }  // namespace

@@ -221,6 +221,16 @@ INSTANTIATE_TEST_SUITE_P(Files, TheGamesOwnFile, testing::Values("", "ANALYZE;")
                              return std::string(*info.param ? "AfterAnalyze" : "AsTheGameLeavesIt");
                          });
 
+// A saved date past the end of the clock's range (the year 2262) is an
+// unreadable value like any other: said once and taken as now.
+TEST(ASavedValue, ADateOutOfTheClocksRangeReadsAsNow) {
+    DataDir dir;
+    Exec(dir.save(), std::string(kOurTable) + "; INSERT INTO kv VALUES('watchVideoTime', '9999-12-31 23:59:59');");
+    auto r = test::RunBaseline({"--headless", "--frames", "30", "--data-dir", dir.data()}, 60);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "saved video time is not a date"), 1) << r.err;
+}
+
 // The game's own file as a closed game leaves it: write-ahead mode, 12 coins.
 void SeedOurSave(const std::string& file) {
     Exec(file, std::string("PRAGMA journal_mode=WAL; ") + kOurTable +

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <set>
@@ -9,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiImage.h"
@@ -27,11 +29,27 @@
 #include "game/presentation/CameraIntroClip.h"
 #include "game/presentation/Trainning_UI.h"
 #include "support/Frames.h"
+#include "support/Scratch.h"
 
 namespace game {
 namespace {
 
 using T = Trainning_UI;
+
+// An integer as it is in the file itself, read by another connection; -1 when absent.
+int SavedInFile(const std::string& file, std::string_view key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
 
 // The course in the real match scene, entered as the loader enters it, with
 // taps and flicks fed as input.
@@ -247,6 +265,8 @@ TEST_F(TrainingCourse, APointEndedEarlyIsPlayedAgainUntilEveryLessonIsGiven) {
 // The built-in player follows the course as a person would: it taps, tosses,
 // flicks up and down as each step's hint asks, and the course ends.
 TEST_F(TrainingCourse, TheAutoplayerFollowsEveryStepToTheEnd) {
+    test::Scratch scratch;
+    eng::Prefs::Open(scratch.Path("saved_data.sqlite"));
     AutoPlayer::Start(1.f, 3);
     ASSERT_TRUE(RunUntil([] { return T::instance != nullptr; }, 2.0));
     std::set<int> seen;
@@ -261,6 +281,10 @@ TEST_F(TrainingCourse, TheAutoplayerFollowsEveryStepToTheEnd) {
     for (int step : {T::step4_Serve_HitTennis, T::step5_MoveUp, T::step6_MoveDown, T::step7_Finish})
         EXPECT_TRUE(seen.count(step)) << step;
     EXPECT_TRUE(GameData::readHasTranning());
+    // On disk as the course ends: a crash then cannot send the player through it again.
+    eng::Prefs::Store().WaitForWrites();
+    EXPECT_EQ(SavedInFile(scratch.Path("saved_data.sqlite"), GameData::HAS_TRANNING), 1);
+    eng::Prefs::Close();
     EXPECT_EQ(GameRule::currentGameMode, GameRule::QUICK_PLAYER);
     EXPECT_EQ(eng::Time::timeScale(), GlobalDefine::timeScaleSpeed);
 }

@@ -244,6 +244,7 @@ void Trainning_UI::DealWithTrainningOver() {
     StopAllRoutines();
     eng::Time::SetTimeScale(GlobalDefine::timeScaleSpeed);
     GameData::saveHasTrainning(true);
+    GameData::Save();  // a course finished is never asked for again, even after a crash
     GameRule::SaveGameMode(GameRule::lastGameMode);
     GameControl::InitGameParameter();
     GameState::SetGameState(GameState::GAME_BEGIN_SERVE);

@@ -58,7 +58,8 @@ std::string FormatDateTime(Clock::time_point t) {
     return text;
 }
 
-// Saved text is untrusted: anything but a plain date and time reads as now.
+// Saved text is untrusted: anything but a plain date and time the clock can
+// hold reads as now.
 Clock::time_point ParseDateTime(const std::string& text, Clock::time_point fallback) {
     std::tm parts{};
     char rest = 0;
@@ -68,13 +69,17 @@ Clock::time_point ParseDateTime(const std::string& text, Clock::time_point fallb
                            parts.tm_mon <= 12 && parts.tm_mday >= 1 && parts.tm_mday <= 31 && parts.tm_hour <= 23 &&
                            parts.tm_min <= 59 && parts.tm_sec <= 60 && parts.tm_hour >= 0 && parts.tm_min >= 0 &&
                            parts.tm_sec >= 0;
-    if (!plausible) {
+    // The clock counts nanoseconds in 64 bits: it ends in the year 2262.
+    constexpr auto kLatest =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::time_point::max().time_since_epoch()).count();
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    const std::time_t seconds = plausible ? timegm(&parts) : -1;
+    if (seconds < 0 || seconds > kLatest) {
         eng::Log::Warning("saved video time is not a date; taken as now");
         return fallback;
     }
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    return Clock::from_time_t(timegm(&parts));
+    return Clock::from_time_t(seconds);
 }
 
 const bool kRegistered = eng::RegisterStaticReset(&VeltoSdk::ResetStatics);

@@ -147,16 +147,17 @@ void StoreGoods::Wear(bool boy, int part, int index) {
             default: d[6] = index; break;
         }
         GameData::saveBoyPlayerCurrentDress(d);
-        return;
+    } else {
+        auto d = GameData::readGirlPlayerCurrentDress();
+        switch (part) {
+            case RACKET: d[6] = index; break;
+            case CLOTHES: d[1] = GirlClothesTexture(index, d[0]); break;
+            case CAP: d[3] = index; break;
+            default: d[4] = index; break;
+        }
+        GameData::saveGirlPlayerCurrentDress(d);
     }
-    auto d = GameData::readGirlPlayerCurrentDress();
-    switch (part) {
-        case RACKET: d[6] = index; break;
-        case CLOTHES: d[1] = GirlClothesTexture(index, d[0]); break;
-        case CAP: d[3] = index; break;
-        default: d[4] = index; break;
-    }
-    GameData::saveGirlPlayerCurrentDress(d);
+    GameData::Save();  // on disk at once, as the purchase before it: a crash must not take it off
 }
 
 }  // namespace game

@@ -50,16 +50,25 @@ TEST(VeltoSdk, StartsTheServicesOncePerProcess) {
     EXPECT_TRUE(VeltoSdk::IsInitSuc);  // the host's answer to the billing set-up
 }
 
-TEST(VeltoSdk, ABadSavedVideoTimeReadsAsNow) {
+class ABadSavedVideoTime : public testing::TestWithParam<const char*> {};
+
+// Not a date, or one past the end of the clock's range (the year 2262).
+TEST_P(ABadSavedVideoTime, ReadsAsNow) {
     test::UseScriptedHost();
-    eng::Prefs::Store().SetString(VeltoSdk::watchVideoTimeTag, "2026-13-99 xx");
+    eng::Prefs::Store().SetString(VeltoSdk::watchVideoTimeTag, GetParam());
     MakeBridge();
     test::RunFrames(1);
     const auto now = std::chrono::system_clock::now();
     EXPECT_LT(std::chrono::abs(now - VeltoSdk::nextWatchDateTime), std::chrono::seconds(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ABadSavedVideoTime,
+                         testing::Values("2026-13-99 xx", "2262-04-12 00:00:00", "9999-12-31 23:59:59",
+                                         "1969-12-31 23:59:59"));
+
+TEST(VeltoSdk, AGoodSavedVideoTimeIsRead) {
+    test::UseScriptedHost();
     eng::Prefs::Store().SetString(VeltoSdk::watchVideoTimeTag, "2030-01-02 03:04:05");
-    VeltoSdk::ResetStatics();
-    eng::World::Instance().Clear();
     MakeBridge();
     test::RunFrames(1);
     const std::time_t t = std::chrono::system_clock::to_time_t(VeltoSdk::nextWatchDateTime);

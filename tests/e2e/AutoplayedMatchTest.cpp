@@ -159,6 +159,36 @@ TEST(AutoplayedMatches, BothSidesWinPoints) {
     EXPECT_GT(aiServes, 0);
 }
 
+// The built-in player serves as a person does: its first serves go flat and
+// most of them in, but not all; after a fault it slices.
+TEST(AutoplayedMatches, ServesFlatFirstMissingSomeAndSlicesAfterAFault) {
+    int firsts = 0, firstFaults = 0, seconds = 0;
+    for (uint32_t seed = 30; seed < 36; ++seed) {
+        const AutoplayMatch m = AutoplayMatch::Play(seed, 1.f, false);
+        bool playerServing = false;
+        int faults = 0;  // of the player's serves in this point
+        for (const auto& l : m.lines) {
+            const std::string type = Str(l, "type");
+            if (type == "stroke" && test::Flag(l, "serve")) {
+                playerServing = Str(l, "side") == "PLAYER";
+                if (!playerServing) continue;
+                if (faults == 0) ++firsts;
+                else ++seconds;
+                EXPECT_EQ(Str(l, "fly_pattern"), faults == 0 ? "HIT_SERVE_ZHENGPAI" : "HIT_SERVE_BACKSPIN") << l;
+            } else if (type == "line_call" && playerServing && Str(l, "call") == "fault") {
+                ++faults;
+                ++firstFaults;
+            } else if (type == "point") {
+                faults = 0;
+                playerServing = false;
+            }
+        }
+    }
+    EXPECT_GT(firstFaults, 0);
+    EXPECT_GT(firsts, 2 * firstFaults);
+    EXPECT_EQ(seconds, firstFaults);
+}
+
 // The same seed plays the same match, line for line.
 TEST(AutoplayedMatches, SameSeedSameEvents) {
     const AutoplayMatch a = AutoplayMatch::Play(5, 0.7f);

@@ -22,6 +22,7 @@
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/PhysicsCalculate.h"
 #include "game/physics/TennisSpace.h"
+#include "game/players/PlayerAnimationControl.h"
 #include "game/players/PlayerMove.h"
 
 namespace game {
@@ -198,7 +199,6 @@ void AutoPlayer::Decide(double now) {
     }
     if (!GameLogic::inputEnable || actedThisState_) return;
 
-    const float miss = 1.f - skill_;
     eng::Rigidbody* ball = GameControl::Tennis;
     switch (rally) {
         case State::TENNIS_STATE_PLAYER_HAS_NOT_SERVE:
@@ -208,14 +208,7 @@ void AutoPlayer::Decide(double now) {
             }
             break;
         case State::TENNIS_STATE_PLAYER_IS_SERVING:
-            // Strike as the toss slows towards its top; a clumsy hand is early or late.
-            if (State::serve_state == State::SERVE_STATE_KEEPTHROWPOSE && ball &&
-                ball->velocity.y < 1.5f + 1.5f * miss * plan_) {
-                const glm::vec2 from{c.x, 0.25f * c.y};
-                const glm::vec2 to = from + glm::vec2(Noise(Pixels(0.15f + 0.3f * miss)), Pixels(0.9f));
-                Swipe(now, from, to, 0.15, 0.f, now + 0.3);
-                actedThisState_ = true;
-            }
+            if (State::serve_state == State::SERVE_STATE_KEEPTHROWPOSE && ball) ServeToss(now, *ball);
             break;
         // The game may wait for the stroke before any touch: a ball off the
         // net cord, say, is struck the moment it is seen.
@@ -232,6 +225,35 @@ void AutoPlayer::Decide(double now) {
         default:
             break;
     }
+}
+
+void AutoPlayer::ServeToss(double now, const eng::Rigidbody& ball) {
+    const float miss = 1.f - skill_;
+    // The racket meets the ball a swing's time after the finger goes down. A
+    // server meets the toss as it starts to drop, a sharper hand the more
+    // surely; the very top, and with it the fastest serve, only now and then.
+    const float swing = PlayerAnimationControl::jumpTime + 1.f / 60.f;
+    const float spread = 0.6f + miss;  // m/s of the toss at the contact
+    if (ball.velocity.y > PhysicsCalculate::g * swing - spread * (2.f - plan_)) return;
+    // A first serve goes flat and deep, down the middle, at the body or wide;
+    // after a fault, a slice to the middle of the box, which lands well inside
+    // the lines. The swipe's angle from straight up picks the side: from the
+    // right place 60 degrees right is the centre line and 70 left the side
+    // line, from the left the mirror.
+    const bool second = GameRule::currentServeFailNum != 0;
+    const float toCentre = GameRule::serve_place == GameRule::SERVE_PLACE_4_RIGHT ? 60.f : -60.f;
+    const float toSide = -70.f * toCentre / 60.f;
+    const float pick = std::uniform_real_distribution<float>(0.f, 1.f)(rng_);
+    const float corner = pick < 0.4f ? 0.05f : pick < 0.6f ? 0.5f : 0.8f;  // down the middle, at the body, wide
+    const float across = second ? 0.5f + Noise(0.15f) : corner;
+    const float angle = toCentre + across * (toSide - toCentre) + Noise(second ? 6.f + 8.f * miss : 3.f + 6.f * miss);
+    const float length = std::max(0.2f, second ? 2.3f + Noise(0.35f + 0.5f * miss) : 1.9f + Noise(0.38f + 0.7f * miss));
+    const float rad = glm::radians(angle);
+    const glm::vec2 c = Centre();
+    const glm::vec2 from{c.x, (second ? 1.4f : 0.25f) * c.y};
+    const glm::vec2 to = from + Pixels(length) * glm::vec2(std::sin(rad), second ? -std::cos(rad) : std::cos(rad));
+    Swipe(now, from, to, 0.15, 0.f, now + 0.3);
+    actedThisState_ = true;
 }
 
 void AutoPlayer::StrikeComingBall(double now, const glm::vec3& D) {

@@ -6,6 +6,10 @@
 #include "engine/core/World.h"
 #include "game/players/ScreenWidgets.h"
 
+namespace eng {
+class Rigidbody;
+}
+
 namespace game {
 
 // A built-in player for the human side, for headless runs and tests. It
@@ -43,6 +47,8 @@ private:
     // The screens that wait for the player: true when one is up.
     bool PressScreens(double now);
     bool FollowTrainingHints(double now);
+    // The serve's swipe, once the toss is up: timed, aimed and long by skill.
+    void ServeToss(double now, const eng::Rigidbody& ball);
     void StrikeComingBall(double now, const glm::vec3& destination);
     void Feed(double now);
     void Tap(double now, glm::vec2 at);

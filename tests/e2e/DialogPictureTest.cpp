@@ -17,6 +17,7 @@
 #include "game/services/VeltoSdk.h"
 #include "support/FramePicture.h"
 #include "support/OffscreenSuite.h"
+#include "support/PanelPixels.h"
 
 namespace game {
 namespace {
@@ -67,34 +68,13 @@ TEST_P(DialogPicture, HidesTheScreenBehindIt) {
     eng::GameObject* panel = dialog->FindChild("Panel");
     ASSERT_NE(panel, nullptr);
     const eng::Rect frame = panel->GetComponent<eng::UiGraphic>()->ScreenRect();
-    // The dialog's own labels and buttons, and not its full-screen dim.
-    std::vector<eng::Rect> widgets;
-    for (eng::GameObject* child : dialog->children()) {
-        auto* g = child->GetComponent<eng::UiGraphic>();
-        if (g && child != panel && child->activeInHierarchy() && g->ScreenRect().width < frame.width * 1.5f)
-            widgets.push_back(g->ScreenRect());
-    }
-    const auto bare = [&](int x, int y) {
-        for (const eng::Rect& r : widgets)
-            if (x >= r.x - 3 && x < r.xMax() + 3 && y >= r.y - 3 && y < r.yMax() + 3) return false;
-        return true;
-    };
-    const int inset = 14;  // clear of the rounded corners
-    const int x0 = static_cast<int>(frame.x) + inset, x1 = static_cast<int>(frame.xMax()) - inset;
-    const int y0 = static_cast<int>(frame.y) + inset, y1 = static_cast<int>(frame.yMax()) - inset;
-    const glm::ivec3 face = At(x0, y0);
-    int checked = 0, showingThrough = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (!bare(x, y)) continue;
-            ++checked;
-            showingThrough += Near(At(x, y), face, 2) ? 0 : 1;
-        }
-    EXPECT_GT(checked, 2000);
-    EXPECT_EQ(showingThrough, 0) << "pixels of the panel that show the screen behind";
-    // Left of the panel the screen is dimmed: nothing there stays bright.
-    for (int y = 0; y < kHeight; y += 4)
-        for (int x = 0; x < static_cast<int>(frame.x) - 2; x += 4) {
+    test::PanelPixels read(pixels, kWidth);
+    EXPECT_EQ(read.ShowingThrough(*dialog, *panel), 0) << "pixels of the panel that show the screen behind";
+    EXPECT_GT(read.checked, 2000);
+    // Round the panel the screen is dimmed: no label, picture or 3D preview there stays bright.
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2) {
+            if (x >= frame.x - 2 && x < frame.xMax() + 2 && y >= frame.y - 2 && y < frame.yMax() + 2) continue;
             const glm::ivec3 c = At(x, y);
             ASSERT_LT(c.r + c.g + c.b, 3 * 110) << "at " << x << ", " << y;
         }

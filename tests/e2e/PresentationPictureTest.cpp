@@ -11,10 +11,13 @@
 #include "game/match/GameRule.h"
 #include "game/match/HardcourtScene.h"
 #include "game/presentation/GameOver_UI.h"
+#include "game/presentation/GamePause.h"
+#include "game/presentation/Withdraw.h"
 #include "game/presentation/Playing_UI.h"
 #include "support/Frames.h"
 #include "support/OffscreenSuite.h"
 #include "support/FramePicture.h"
+#include "support/PanelPixels.h"
 
 namespace game {
 namespace {
@@ -95,6 +98,31 @@ TEST_F(HudPicture, ScoreBoardAndPauseButtonOverTheCourt) {
     EXPECT_GT(button.r, 0.8f);
     EXPECT_GT(button.r, button.b + 0.4f);
     EXPECT_GT(White(paused, 560, 135, 660, 185), 20);  // "Continue"
+}
+
+// The retire dialog over the pause panel: its own panel hides the buttons
+// behind it, and the shade round it darkens them.
+TEST_F(HudPicture, TheRetireDialogHidesThePausePanelBehind) {
+    RegisterGameContent();
+    GameRule::currentGameMode = GameRule::QUICK_PLAYER;
+    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(HardcourtScene::kName));
+    eng::RenderSystem::SetSuspended(true);
+    test::RunFrames(329);
+    eng::RenderSystem::SetSuspended(false);
+    ASSERT_NE(Playing_UI::uiPlayingInstance, nullptr);
+    Playing_UI::uiPlayingInstance->OnClick_Pause();
+    GameOver_UI* over = GameOver_UI::instance;
+    ASSERT_NE(over, nullptr);
+    over->uiGamePause->OnClick_WithDraw();
+    test::RunFrames(1);
+    const std::vector<uint8_t> asking = Frame("retire_dialog.png");
+    eng::GameObject* dialog = over->uiWithdraw->gameObject().FindChild("Dialog");
+    ASSERT_TRUE(dialog && dialog->activeInHierarchy());
+    test::PanelPixels read(asking, kWidth);
+    EXPECT_EQ(read.ShowingThrough(*dialog, *dialog), 0) << "pixels of the dialog that show the panel behind";
+    EXPECT_GT(read.checked, 2000);
+    const glm::vec3 behind = At(asking, 720, 160);  // the pause panel's Continue, right of the dialog
+    EXPECT_LT(behind.r, 0.45f) << "the button behind is shaded";
 }
 
 }  // namespace

@@ -26,9 +26,12 @@ constexpr glm::vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kLeftSide{-190.f, 0.f}, kRightSide{210.f, 0.f};
 constexpr glm::vec2 kPanelSize{340.f, 360.f};
 constexpr glm::vec2 kButtonSize{260.f, 60.f};
+// A panel that nothing behind may show through: a dialog's, or one laid in another's place.
+constexpr glm::vec4 kOpaquePanel{K::kPanel.x, K::kPanel.y, K::kPanel.z, 1.f};
 
-eng::GameObject* PanelObject(eng::GameObject* root, const char* name, glm::vec2 at, glm::vec2 size, const char* title) {
-    eng::GameObject* panel = &K::Panel(root, name, {kCentre, at, size}, K::kPanel)->gameObject();
+eng::GameObject* PanelObject(eng::GameObject* root, const char* name, glm::vec2 at, glm::vec2 size, const char* title,
+                             const glm::vec4& color = K::kPanel) {
+    eng::GameObject* panel = &K::Panel(root, name, {kCentre, at, size}, color)->gameObject();
     K::Label(panel, "Title", title, 30.f, {kTop, {0.f, -10.f}, {size.x - 20.f, 40.f}})->color = K::kAccent;
     return panel;
 }
@@ -138,9 +141,9 @@ void GameOverLayout::Build(eng::GameObject& root) {
     // The retire dialog is modal: a shade over the whole screen takes every
     // touch that misses the dialog, so nothing behind it can be pressed.
     eng::GameObject* shade = &K::Panel(&root, "Withdraw", {kCentre, {0.f, 0.f}, {2400.f, 1200.f}},
-                                       {0.f, 0.f, 0.f, 0.35f}, false)->gameObject();
+                                       {0.f, 0.f, 0.f, 0.6f}, false)->gameObject();
     auto* withdraw = shade->AddComponent<Withdraw>();
-    eng::GameObject* dialog = PanelObject(shade, "Dialog", {0.f, 0.f}, {460.f, 260.f}, "Retire");
+    eng::GameObject* dialog = PanelObject(shade, "Dialog", {0.f, 0.f}, {460.f, 260.f}, "Retire", kOpaquePanel);
 
     over->uiSingleGameOver = singleOver;
     over->uiGamePause = paused;
@@ -199,8 +202,8 @@ void GameOverLayout::Build(eng::GameObject& root) {
     K::Button(quick, "BacktoMain", "Menu", {kBottom, {82.f, 14.f}, {156.f, 60.f}}, [quickOver] { quickOver->OnClick_BacktoMain(); });
     // The statistics of a quick match sit in the left block's place, opaque
     // so that the block, when it is still up, does not show through.
-    const glm::vec4 opaque(K::kPanel.r, K::kPanel.g, K::kPanel.b, 1.f);
-    eng::GameObject* quickStats = &K::Panel(quick, "Statistics", {kCentre, {-400.f, 0.f}, {380.f, 360.f}}, opaque)->gameObject();
+    eng::GameObject* quickStats =
+        &K::Panel(quick, "Statistics", {kCentre, {-400.f, 0.f}, {380.f, 360.f}}, kOpaquePanel)->gameObject();
     quickOver->guiName_AI = K::Label(quickStats, "guiName_AI", "", 22.f, {kTop, {115.f, -118.f}, {130.f, 30.f}});
     K::Label(quickStats, "guiName_Player", "You", 22.f, {kTop, {-115.f, -118.f}, {130.f, 30.f}});
     StatsRows(quickStats, -150.f, quickOver->stats);

@@ -16,7 +16,7 @@ TEST(WindowPacing, AWindowOnADisplayShowsAtMostSixtyFramesASecond) {
     auto r = test::RunBaseline({"--frames", std::to_string(kFrames), "--size", "200x120", "--data-dir",
                                 scratch.Path("data")},
                                60,
-                               {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER"});
+                               display.Environment());
     ASSERT_EQ(r.status, 0) << r.err;
     // Unpaced, this window shows a frame every few milliseconds.
     EXPECT_GT(r.seconds, 0.9 * kFrames / 60.0);

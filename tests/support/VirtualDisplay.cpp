@@ -42,6 +42,10 @@ VirtualDisplay::VirtualDisplay() {
     if (c == '\n' && !number.empty()) name_ = ":" + number;
 }
 
+std::vector<std::string> VirtualDisplay::Environment() const {
+    return {"DISPLAY=" + name_, "SDL_VIDEODRIVER", std::string("LSAN_OPTIONS=suppressions=") + BASELINE_X11_LSAN_SUPPRESSIONS};
+}
+
 VirtualDisplay::~VirtualDisplay() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);

@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -17,6 +18,10 @@ public:
 
     // ":N", for DISPLAY.
     const std::string& name() const { return name_; }
+    // For a game run on this display (test::RunBaseline's env): DISPLAY set,
+    // SDL's driver left to SDL, and the leak checker told of the X11 driver's
+    // libraries that keep memory to the end.
+    std::vector<std::string> Environment() const;
 
 private:
     pid_t pid_ = -1;

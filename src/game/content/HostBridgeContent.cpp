@@ -189,6 +189,10 @@ void BuildMoreGames(eng::GameObject& root) {
     more->moreGameObj = BuildMoreGameList(root, *more);
     more->quitGameObj = BuildLegacyQuit(root);
     root.SetActive(true);
+    // The pages are shown only when asked for. Hidden now, not when MoreGames
+    // starts (the frame after this one), so no frame draws them unasked.
+    for (eng::GameObject* page : {more->popAdObj, more->moreGameObj, more->quitGameObj})
+        if (page) page->SetActiveRecursively(false);
 }
 
 }  // namespace

@@ -42,17 +42,14 @@ std::string DefaultDataDir(std::string& error) {
     return dir;
 }
 
-// Where saved data lives. An explicit --data-dir that cannot be used stops the
-// start (false); without one, a default location that cannot be written
-// leaves the game on defaults in memory, said once in the log.
-bool OpenSavedData(const AppOptions& options) {
+// Where saved data lives (Application::dataDir). An explicit --data-dir that
+// cannot be used stops the start (false); without one, a default location
+// that cannot be made leaves the data dir empty, said once in the log.
+bool ChooseDataDir(const AppOptions& options) {
     std::string error;
     const bool explicitDir = !options.dataDir.empty();
     eng::Application::dataDir = explicitDir ? options.dataDir : DefaultDataDir(error);
-    if (!eng::Application::dataDir.empty() && PrepareDataDirectory(eng::Application::dataDir, error)) {
-        eng::Prefs::Open(eng::Prefs::DefaultPath());  // read the saved data before the first frame
-        return true;
-    }
+    if (!eng::Application::dataDir.empty() && PrepareDataDirectory(eng::Application::dataDir, error)) return true;
     if (explicitDir) {
         std::fprintf(stderr, "baseline: cannot use data directory %s: %s\n", options.dataDir.c_str(), error.c_str());
         return false;
@@ -61,8 +58,20 @@ bool OpenSavedData(const AppOptions& options) {
                       (eng::Application::dataDir.empty() ? "" : eng::Application::dataDir + ": ") + error +
                       "); progress will not be saved");
     eng::Application::dataDir.clear();
-    eng::Prefs::OpenWithoutAFile();
     return true;
+}
+
+// An output option that cannot be written, or would write over the saved
+// data, stops the start; checked without blocking and before the save opens.
+bool CheckOutput(const std::string& path, const char* what) {
+    if (path.empty()) return true;
+    std::string error;
+    if (!eng::Application::dataDir.empty() && IsSavedDataFile(path, eng::Prefs::DefaultPath()))
+        error = "that is the saved data";
+    else if (CheckOutputFile(path, error))
+        return true;
+    std::fprintf(stderr, "baseline: cannot write %s %s: %s\n", what, path.c_str(), error.c_str());
+    return false;
 }
 
 bool LimitReached(const AppOptions& o) {
@@ -143,15 +152,26 @@ int RunGame(const AppOptions& options) {
                      eng::FontAtlas::Instance().loadError().c_str());
         return 2;
     }
-    if (!OpenSavedData(options)) return 2;
-    if (!options.inputFile.empty()) {
-        eng::InputScript script;
-        if (!eng::InputScript::Load(options.inputFile, script, error)) {
-            std::fprintf(stderr, "baseline: %s\n", error.c_str());
-            return 2;
-        }
-        eng::InputSystem::Instance().SetScript(std::move(script));
+    // Every option is checked before the saved data is opened, so a refused
+    // run leaves it as it was.
+    if (!ChooseDataDir(options)) return 2;
+    eng::InputScript script;
+    if (!options.inputFile.empty() && !eng::InputScript::Load(options.inputFile, script, error)) {
+        std::fprintf(stderr, "baseline: %s\n", error.c_str());
+        return 2;
     }
+    if (!CheckOutput(options.eventsFile, "events file") || !CheckOutput(options.screenshotFile, "screenshot"))
+        return 2;
+    game::RegisterGameContent();
+    if (!eng::World::Instance().HasScene(options.scene)) {
+        std::fprintf(stderr, "baseline: unknown scene %s\n", options.scene.c_str());
+        return 2;
+    }
+
+    // Read the saved data before the first frame.
+    if (eng::Application::dataDir.empty()) eng::Prefs::OpenWithoutAFile();
+    else eng::Prefs::Open(eng::Prefs::DefaultPath());
+    if (!options.inputFile.empty()) eng::InputSystem::Instance().SetScript(std::move(script));
     eng::Screen::width = options.width;
     eng::Screen::height = options.height;
     if (options.seed) UseDeterministicClock(*options.seed);
@@ -159,22 +179,11 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "baseline: cannot write events file %s\n", options.eventsFile.c_str());
         return 2;
     }
-    if (!options.screenshotFile.empty() && !CheckOutputFile(options.screenshotFile, error)) {
-        std::fprintf(stderr, "baseline: cannot write screenshot %s: %s\n", options.screenshotFile.c_str(),
-                     error.c_str());
-        return 2;
-    }
-
-    game::RegisterGameContent();
     // The host bridge, the purchase handler and the debug log live for the whole process.
     game::KBV_DebugLog::Launch();
     game::VeltoSdk::Launch();
     game::BillingManager::Launch();
     if (options.autoplay) game::AutoPlayer::Start(options.autoplaySkill, options.seed.value_or(0));
-    if (!eng::World::Instance().HasScene(options.scene)) {
-        std::fprintf(stderr, "baseline: unknown scene %s\n", options.scene.c_str());
-        return 2;
-    }
 
     int status = 0;
     if (options.headless) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -89,8 +90,51 @@ INSTANTIATE_TEST_SUITE_P(
                "cannot write screenshot"},
         BadRun{"screenshotIsADirectory",
                {"--headless", "--frames", "2000000000", "--screenshot", "%"},
-               "cannot write screenshot"}),
+               "cannot write screenshot"},
+        // No output may write over the saved data, by any name.
+        BadRun{"eventsIsTheSave",
+               {"--headless", "--frames", "1", "--data-dir", "%data", "--events", "%data/saved_data.sqlite"},
+               "that is the saved data"},
+        BadRun{"eventsIsTheSaveByAnotherPath",
+               {"--headless", "--frames", "1", "--data-dir", "%data", "--events", "%data/../data/saved_data.sqlite"},
+               "that is the saved data"},
+        BadRun{"screenshotIsTheSavesLog",
+               {"--headless", "--frames", "1", "--data-dir", "%data", "--screenshot", "%data/saved_data.sqlite-wal"},
+               "that is the saved data"}),
     [](const testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
+
+// A named pipe nobody reads would hold the start for ever: it is refused at
+// once, before the saved data is opened.
+TEST(CommandLine, AnEventsPipeWithNoReaderIsRefusedAtOnce) {
+    Scratch scratch;
+    const std::string pipe = scratch.Path("events.pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto r = RunBaseline({"--headless", "--frames", "1", "--data-dir", scratch.Path("data"), "--events", pipe}, 20);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("a named pipe with no reader"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(scratch.Path("data/saved_data.sqlite")));
+}
+
+// A run refused for a bad option leaves the saved data as it found it, even
+// a damaged file that a run would set aside; an output naming the save
+// leaves it whole.
+TEST(CommandLine, ARefusedRunLeavesTheSavedDataAsItWas) {
+    Scratch scratch;
+    const std::string data = scratch.Path("data");
+    fs::create_directories(data);
+    const std::string save = scratch.Write("data/saved_data.sqlite", "not a database");
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"--scene", "nowhere"}, {"--input", scratch.Path("absent.txt")},
+          {"--events", save}, {"--screenshot", scratch.Path("no/such/dir/shot.png")}}) {
+        std::vector<std::string> args{"--headless", "--frames", "1", "--data-dir", data};
+        args.insert(args.end(), refused.begin(), refused.end());
+        auto r = RunBaseline(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        std::ifstream in(save);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database") << refused[0];
+        EXPECT_FALSE(fs::exists(save + ".corrupt-1")) << refused[0];
+    }
+}
 
 struct FailingWrite {
     const char* name;

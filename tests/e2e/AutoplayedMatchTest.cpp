@@ -120,6 +120,40 @@ TEST(AutoplayedMatches, FirstServeFiguresAreTheServesPlayed) {
     EXPECT_GT(faultsSeen, 0) << "the seeds no longer play a fault: pick others";
 }
 
+// Every call that decides something names who lost by it: a fault or double
+// fault the side that served it, a point-ending call the point's loser; a
+// dropped toss or a good bounce names nobody.
+TEST(AutoplayedMatches, EveryCallNamesItsLoser) {
+    int faults[2] = {0, 0};  // on the player's and on the opponent's serve
+    for (const MatchCase c : {MatchCase{18, 0.7f, true}, MatchCase{19, 0.7f, true}, MatchCase{23, 0.2f, false}, MatchCase{5, 0.2f, false}}) {
+        SCOPED_TRACE(c.seed);
+        eng::World::Instance().Clear();
+        eng::ResetAllStatics();
+        const AutoplayMatch m = AutoplayMatch::Play(c.seed, c.skill, c.opponentServes);
+        std::string server, deciding;  // the side of the last serve; the loser named by the point's last call
+        for (const auto& l : m.lines) {
+            const std::string type = Str(l, "type");
+            if (type == "stroke" && test::Flag(l, "serve")) server = Str(l, "side");
+            if (type == "line_call") {
+                const std::string call = Str(l, "call"), loser = Str(l, "loser");
+                if (call == "fault" || call == "double_fault") {
+                    EXPECT_EQ(loser, server) << l;
+                    ++faults[server == "PLAYER" ? 0 : 1];
+                } else if (call == "good" || call == "dropped_toss") {
+                    EXPECT_EQ(loser, "") << l;
+                }
+                if (!loser.empty()) deciding = loser;
+            }
+            if (type == "point") {
+                EXPECT_EQ(Str(l, "loser"), deciding) << l;
+                deciding.clear();
+            }
+        }
+    }
+    EXPECT_GT(faults[0], 0) << "the seeds no longer play a fault on the player's serve: pick others";
+    EXPECT_GT(faults[1], 0) << "the seeds no longer play a fault on the opponent's serve: pick others";
+}
+
 // Every shot leaves the trail look it earned: the fast one behind a fast
 // (for the player, well-timed) shot, the slow one behind any other.
 TEST(AutoplayedMatches, TrailLookFollowsTheShot) {

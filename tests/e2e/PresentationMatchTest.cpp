@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "MatchEventRecorder.h"
 #include "support/Frames.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -268,6 +270,45 @@ TEST_F(PresentationMatch, RetireDialogIsModal) {
     EXPECT_FALSE(over.uiWithdraw->gameObject().activeInHierarchy());
     Tap(Centre(ScreenRect(*pause.FindChild("Continue"))));
     EXPECT_EQ(GameState::currentGameState, GameState::GAME_RUNNING);
+}
+
+// Giving a match up ends it in the events file as any end does: one
+// match_end, the opponent the winner, the unfinished set's games in the score.
+TEST_F(PresentationMatch, RetiringWritesTheMatchEnd) {
+    struct Case {
+        int mode;
+        int gamesWon;  // by the player before it retires, from the panel that follows
+        const char* sets;
+    };
+    for (const Case c : {Case{GameRule::QUICK_PLAYER, 1, "1-0"}, Case{GameRule::WT_1000, 0, ""}}) {
+        SCOPED_TRACE(c.mode);
+        eng::World::Instance().Clear();
+        eng::ResetAllStatics();
+        SetUp();
+        GameRule::currentGameMode = c.mode;
+        GameRule::WT1000CurrentMatch = 1;
+        GameData::saveWorldTourMode(0);
+        test::MatchEventRecorder events;
+        Load();
+        for (int i = 0; i < 4 * c.gamesWon; ++i) LosePoint(GameRule::AI_PLAYER);
+        if (c.gamesWon == 0) {
+            LosePoint(GameRule::PLAYER);
+            ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+            Playing_UI::uiPlayingInstance->OnClick_Pause();
+        }
+        test::RunSeconds(1.5);
+        GameOver_UI& over = *GameOver_UI::instance;
+        eng::GameObject& panel = (c.gamesWon ? over.uiSingleGameOver->gameObject() : over.uiGamePause->gameObject());
+        ASSERT_TRUE(panel.activeInHierarchy());
+        Button(panel, "Withdraw")->Click();
+        Button(over.uiWithdraw->gameObject(), "Dialog/Yes")->Click();
+        const auto ends = events.OfType("match_end");
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(test::MatchEventRecorder::Str(ends[0], "winner"), "AI_PLAYER");
+        EXPECT_NE(ends[0].find("\"retired\":true"), std::string::npos) << ends[0];
+        EXPECT_EQ(test::MatchEventRecorder::Str(ends[0], "sets"), c.sets);
+        EXPECT_EQ(test::MatchEventRecorder::Num(ends[0], "ai_points"), c.gamesWon ? 0 : 1);
+    }
 }
 
 TEST_F(PresentationMatch, WonQuickMatchPaysAndShowsTheResult) {

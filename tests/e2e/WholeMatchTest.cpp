@@ -53,6 +53,7 @@ struct MatchCase {
     int mode;
     int quickLength;
     bool threeSets;
+    bool shortSets;  // sets begin at 4-4
     std::string losers;
     int winner;
     std::string finalSets;  // "6-4 6-2": player's games first
@@ -75,7 +76,7 @@ TEST_P(WholeMatch, ScoredThroughTheSceneToTheEnd) {
     GameRule::currentGameMode = c.mode;
     GameRule::quickPlayerSetNumber = c.quickLength;
     GameRule::WT1000CurrentMatch = 0;  // a round without ranking points
-    GameData::saveNumberOfGames(-1);
+    GameData::saveNumberOfGames(c.shortSets ? 1 : -1);
     GameData::saveNumberOfSets(c.threeSets ? -1 : 1);
 
     std::vector<Overlay> overlays;
@@ -119,6 +120,8 @@ TEST_P(WholeMatch, ScoredThroughTheSceneToTheEnd) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(test::MatchEventRecorder::Str(ends[0], "winner"), c.winner == GameRule::PLAYER ? "PLAYER" : "AI_PLAYER");
     EXPECT_EQ(test::MatchEventRecorder::Str(ends[0], "sets"), c.finalSets);
+    // The last point's score lists the sets played, not the next one waiting at its start.
+    EXPECT_EQ(test::MatchEventRecorder::Str(points.back(), "sets"), c.finalSets);
     // The score after each point: the first point of the match is 15-0 or 0-15.
     const bool playerWonFirst = c.losers[0] == 'A';
     EXPECT_EQ(test::MatchEventRecorder::Num(points[0], "player_points"), playerWonFirst ? 1 : 0);
@@ -129,12 +132,13 @@ constexpr int P = GameRule::PLAYER, A = GameRule::AI_PLAYER;
 INSTANTIATE_TEST_SUITE_P(
     Matches, WholeMatch,
     testing::Values(
-        MatchCase{"QuickToOne", GameRule::QUICK_PLAYER, 1, false, "PAPAPP", A, "0-1", 0},
+        MatchCase{"QuickToOne", GameRule::QUICK_PLAYER, 1, false, false, "PAPAPP", A, "0-1", 0},
         // Deuce, advantage lost and won again, then two more games: 3-1.
-        MatchCase{"QuickToThree", GameRule::QUICK_PLAYER, 5, false,
+        MatchCase{"QuickToThree", GameRule::QUICK_PLAYER, 5, false, false,
                   "AAAPPPAPAA" + Games("APP"), P, "3-1", 3},
-        MatchCase{"TwoSets", GameRule::WT_1000, 1, false, Games("PPPPPP" "AAPPPPPP"), P, "6-0 6-2", 13},
-        MatchCase{"ThreeSets", GameRule::GRAND_SLIM, 1, true,
+        MatchCase{"TwoSets", GameRule::WT_1000, 1, false, false, Games("PPPPPP" "AAPPPPPP"), P, "6-0 6-2", 13},
+        MatchCase{"ShortSets", GameRule::WT_1000, 1, false, true, Games("PP" "AA" "PP"), P, "6-4 4-6 6-4", 5},
+        MatchCase{"ThreeSets", GameRule::GRAND_SLIM, 1, true, false,
                   Games("AAAAAA" "PPPPPP" "AAAAAA" "AAAAAA"), A, "0-6 6-0 0-6 0-6", 23}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -22,7 +22,8 @@ std::string_view NoticeName(int notice) {
     return notice >= 0 && notice < int(kNames.size()) ? kNames[notice] : std::string_view{};
 }
 
-// "6-4 3-6 2-1": the games of every finished set, then of the running one when it has begun.
+// "6-4 3-6 2-1": the games of every finished set, then of the running one once
+// a game of it is played (a set may start at 4-4; one not begun is no score).
 std::string SetScores(bool withRunningSet) {
     std::string text;
     auto add = [&text](int p, int a) {
@@ -31,13 +32,14 @@ std::string SetScores(bool withRunningSet) {
     };
     const int done = std::min(std::max(GameInning::currentSetsNumber, 0), GameInning::SETS_LARGEST_NUMBER);
     for (int i = 0; i < done; ++i) add(GameInning::SetsStatistic_player[i], GameInning::SetsStatistic_AI[i]);
+    const int start = GameRule::SetStartGames();
     if (withRunningSet && done < GameInning::SETS_LARGEST_NUMBER &&
-        (GameInning::PlayerWinSmallInningNum != 0 || GameInning::AIPlayerWinSmallInningNum != 0))
+        (GameInning::PlayerWinSmallInningNum != start || GameInning::AIPlayerWinSmallInningNum != start))
         add(GameInning::PlayerWinSmallInningNum, GameInning::AIPlayerWinSmallInningNum);
     return text;
 }
 
-void AddScore(eng::EventLog::Line& line, bool matchOver) {
+void AddScore(eng::EventLog::Line& line, bool withRunningSet) {
     line.Int("player_points", GameInning::player_scores)
         .Int("ai_points", GameInning::AI_player_scores)
         .Int("player_games", GameInning::PlayerWinSmallInningNum)
@@ -45,7 +47,7 @@ void AddScore(eng::EventLog::Line& line, bool matchOver) {
         .Int("player_sets", GameInning::PlayerWinBigInningNum)
         .Int("ai_sets", GameInning::AIPlayerWinBigInningNum)
         .Bool("tiebreak", GameRule::isSetDetermineVictory)
-        .Str("sets", SetScores(!matchOver));
+        .Str("sets", SetScores(withRunningSet));
 }
 
 }  // namespace
@@ -64,15 +66,21 @@ void MatchEvents::Point(int loser, int notice) {
     if (!eng::EventLog::enabled()) return;
     auto line = eng::EventLog::Emit("point");
     line.Str("loser", SideName(loser));
-    AddScore(line, false);
+    AddScore(line, true);
     if (notice >= 0) line.Str("notice", NoticeName(notice));
 }
 
-void MatchEvents::MatchEnd() {
+void MatchEvents::MatchEnd() { EndLine(GameRule::lastWinner, false); }
+
+void MatchEvents::Retired() { EndLine(GameRule::AI_PLAYER, true); }
+
+void MatchEvents::EndLine(int winner, bool retired) {
     if (!eng::EventLog::enabled()) return;
     auto line = eng::EventLog::Emit("match_end");
-    line.Str("winner", SideName(GameRule::lastWinner));
-    AddScore(line, true);
+    line.Str("winner", SideName(winner));
+    // A retirement leaves the running set unfinished: its games stand in the score.
+    AddScore(line, retired);
+    if (retired) line.Bool("retired", true);
     line.Int("player_first_serves", GameInning::firstServeSum_player)
         .Int("player_first_serves_in", GameInning::firstServeSuccess_player)
         .Int("ai_first_serves", GameInning::firstServeSum_AI)

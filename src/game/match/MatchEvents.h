@@ -11,8 +11,13 @@ struct MatchEvents {
     static void Point(int loser, int notice);
     // The final score and both sides' first serves played and in.
     static void MatchEnd();
+    // The same line when the player gives the match up: the opponent wins.
+    static void Retired();
 
     MatchEvents() = delete;
+
+private:
+    static void EndLine(int winner, bool retired);
 };
 
 }  // namespace game

@@ -32,8 +32,11 @@ void Play(AudioName sound) {
 void Caption(int notice) {
     if (MatchHooks::HasHud()) MatchHooks::Call(MatchHooks::Get().showMiddle, notice);
 }
-// What the judge decided at the contact being judged, for the events file.
+// What the judge decided at the contact being judged, and who lost by it (the
+// point, or for a fault the serve; -1 when nobody did), for the events file.
 const char* g_call = "good";
+int g_loser = -1;
+const char* SideName(int side) { return side < 0 ? "" : side == GameRule::PLAYER ? "PLAYER" : "AI_PLAYER"; }
 }  // namespace
 
 bool GroundCollisionPlane001::collisionEnbale;
@@ -89,13 +92,16 @@ void GroundCollisionPlane001::OnCollisionEnter(const eng::Collision& collision) 
     Judge(collision.point, collision.velocityAfter);
 }
 
-void GroundCollisionPlane001::Call(const char* call) { g_call = call; }
+void GroundCollisionPlane001::Call(const char* call, int loser) {
+    g_call = call;
+    g_loser = loser;
+}
 
 void GroundCollisionPlane001::Judge(const glm::vec3& point, const glm::vec3& ballVelocity) {
     if (!collisionEnbale || GameControl::gameOver) return;
     collisionPoint = point;
     Play(AudioName::TennisLand);
-    g_call = "good";
+    Call("good", -1);
     const int stateBefore = TS::currentState;
     const bool decided = ifShouldRestartServe();
     if (decided) {
@@ -131,9 +137,7 @@ void GroundCollisionPlane001::Judge(const glm::vec3& point, const glm::vec3& bal
         .Str("call", g_call)
         .Vec3("point", point.x, point.y, point.z)
         .Str("rally", TS::StateName(stateBefore))
-        .Str("loser", decided && GameRule::fail_Player == GameRule::PLAYER ? "PLAYER"
-                      : decided                                           ? "AI_PLAYER"
-                                                                          : "");
+        .Str("loser", SideName(g_loser));
 
     if (tempShadow) {
         if (point.z > kNetZ) {
@@ -151,19 +155,19 @@ bool GroundCollisionPlane001::TennisIsLandOneSideTwoTimes() {
     if (CollisionAIPlayerSide && collisionPoint.z < kNetZ) GameRule::fail_Player = GameRule::AI_PLAYER;
     else if (CollisionPlayerSide && collisionPoint.z > kNetZ) GameRule::fail_Player = GameRule::PLAYER;
     else return false;
-    Call("double_bounce");
+    Call("double_bounce", GameRule::fail_Player);
     const int ps = TS::serve_state, as = TS::AI_serve_state;
     const bool playerServed = ps == TS::SERVE_STATE_FINISH_SERVE || ps == TS::SERVE_STATE_NOT_FAIL;
     const bool aiServed = as == TS::AI_SERVE_STATE_FINISH_SERVE || as == TS::AI_SERVE_STATE_NOT_FAIL;
     if (playerServed && GameRule::fail_Player == GameRule::AI_PLAYER && !GameControl::tennisRunningToPlayer) {
         ++GameInning::aces_player;
         Caption(MiddleNotice::ACE);
-        Call("ace");
+        Call("ace", GameRule::fail_Player);
     }
     if (aiServed && GameRule::fail_Player == GameRule::PLAYER && GameControl::tennisRunningToPlayer) {
         ++GameInning::aces_AI;
         Caption(MiddleNotice::ACE);
-        Call("ace");
+        Call("ace", GameRule::fail_Player);
     }
     return true;
 }
@@ -197,7 +201,7 @@ bool GroundCollisionPlane001::ifServeFail() {
             GameInning::CountServeFault(server, n);
             if (n == 1) isServeFail = true;
         }
-        Call(n >= 2 ? "double_fault" : "fault");
+        Call(n >= 2 ? "double_fault" : "fault", server);
         StartRoutine(delayServeFailReserve(1.f));
         return true;
     };
@@ -209,12 +213,12 @@ bool GroundCollisionPlane001::ifServeFail() {
         CourtHooks::Call(CourtHooks::Get().playerTossToIdle);
         StartRoutine(delayServeFailReserve(1.f));
         isServeFail = true;
-        Call("dropped_toss");
+        Call("dropped_toss", -1);
         return true;
     }
     if (TS::AI_serve_state == TS::AI_SERVE_STATE_KEEPTHROWPOSE) {
         StartRoutine(delayServeFailReserve(1.f));
-        Call("dropped_toss");
+        Call("dropped_toss", -1);
         return true;
     }
     if (TS::AI_serve_state == TS::AI_SERVE_STATE_FINISH_SERVE) {
@@ -228,14 +232,14 @@ bool GroundCollisionPlane001::TennisIsNotLandOppositeSide() {
     const int s = TS::currentState;
     if ((s == TS::TENNIS_STATE_PLAYER_HAS_SERVE || s == TS::TENNIS_STATE_IS_RUNNING_TO_AI) && collisionPoint.z > kNetZ) {
         GameRule::fail_Player = GameRule::PLAYER;
-        Call("own_side");
+        Call("own_side", GameRule::PLAYER);
         return true;
     }
     if ((s == TS::TENNIS_STATE_AIPLAYER_HAS_SERVE || s == TS::TENNIS_STATE_IS_RUNNING_TO_ME ||
          s == TS::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE) &&
         collisionPoint.z < kNetZ) {
         GameRule::fail_Player = GameRule::AI_PLAYER;
-        Call("own_side");
+        Call("own_side", GameRule::AI_PLAYER);
         return true;
     }
     return false;
@@ -247,10 +251,13 @@ bool GroundCollisionPlane001::isTennisOut() {
     const double z = ball ? static_cast<double>(ball->transform.position().z) : 0.0;
     const int s = TS::currentState;
     int caption = MiddleNotice::NULL_NOTICE;
+    int loser = -1;
     if (s == TS::TENNIS_STATE_IS_RUNNING_TO_AI) {
+        loser = GameRule::PLAYER;
         GameRule::fail_Player = GameRule::PLAYER;
         caption = z < 3.63 ? MiddleNotice::OUT : MiddleNotice::FAULT;
     } else if (s == TS::TENNIS_STATE_IS_RUNNING_TO_ME || s == TS::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE) {
+        loser = GameRule::AI_PLAYER;
         GameRule::fail_Player = GameRule::AI_PLAYER;
         caption = z > 24.0 ? MiddleNotice::OUT : MiddleNotice::FAULT;
     }
@@ -264,7 +271,7 @@ bool GroundCollisionPlane001::isTennisOut() {
         eng::Log::Info(line);
     }
     Play(AudioName::Out);
-    Call("out");
+    Call("out", loser);
     return true;
 }
 

@@ -63,7 +63,7 @@ public:
     static void ResetStatics();
 
 private:
-    static void Call(const char* call);
+    static void Call(const char* call, int loser);
 };
 
 }  // namespace game

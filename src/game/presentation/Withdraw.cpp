@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/match/GameRule.h"
 #include "game/match/GameState.h"
+#include "game/match/MatchEvents.h"
 #include "game/match/GlobalDefine.h"
 #include "game/menus/UI_Control.h"
 #include "game/presentation/AllGameOver.h"
@@ -46,6 +47,8 @@ void Withdraw::Show(int currentWithdrawCall) {
 }
 
 void Withdraw::OnClick_Yes() {
+    // A training match is not given up: the dialog stays and nothing ends.
+    if (InTournament() || GameRule::currentGameMode == GameRule::QUICK_PLAYER) MatchEvents::Retired();
     if (InTournament()) {
         GameRule::CalculateLeftScores();
         TournamentPrize::Pay(TournamentPrize::OfRoundReached());

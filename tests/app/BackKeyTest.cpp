@@ -114,7 +114,11 @@ TEST(TheBackKeyOverAMatch, AsksToRetireAndPlayGoesOn) {
     ASSERT_GE(p.dialogs.size(), 2u);
     EXPECT_EQ(p.dialogs[0], (DialogChange{"retire", true}));
     EXPECT_EQ(p.dialogs[1], (DialogChange{"retire", false}));
-    EXPECT_EQ(std::count(p.states.begin(), p.states.end(), "GAME_PAUSE"), 1);
+    // Play stops for the dialog, then goes on from where it was.
+    const auto paused = std::find(p.states.begin(), p.states.end(), "GAME_PAUSE");
+    ASSERT_NE(paused, p.states.end());
+    ASSERT_NE(paused + 1, p.states.end());
+    EXPECT_EQ(*(paused + 1), *(paused - 1));
     EXPECT_GT(p.pointsAfterTheDialogs, 0) << "play goes on";
 }
 

@@ -170,6 +170,71 @@ TEST_F(PresentationMatch, ATapStopsTheOpeningCameraMove) {
     EXPECT_LT(glm::distance(view->transform.position(), rig.playHighPosition), 0.5f) << "the move does not go on";
 }
 
+// The tap that cuts the opening short does only that: the player's serve
+// then waits for a tap of its own, by finger or by the Play key.
+TEST_F(PresentationMatch, TheTapThatEndsTheOpeningDoesNotToss) {
+    for (const bool byKey : {false, true}) {
+        Load();
+        ASSERT_TRUE(RunUntilState(GameState::GAME_WAITING_SERVE));
+        test::RunSeconds(0.5);
+        if (byKey) {
+            eng::Input::FeedKeyTap(eng::KeyCode::Space);
+            test::RunFrames(2);
+        } else {
+            Tap({400.f, 200.f});
+        }
+        ASSERT_NE(GameState::currentGameState, GameState::GAME_WAITING_SERVE) << "by key " << byKey;
+        const double until = eng::Time::unscaledTime() + 3.0;
+        while (TennisState::currentState != TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE &&
+               eng::Time::unscaledTime() < until)
+            test::RunFrames(1);
+        ASSERT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE) << "by key " << byKey;
+        test::RunSeconds(2.0);
+        EXPECT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE) << "by key " << byKey;
+    }
+}
+
+// A toss the player never strikes falls and the serve is taken again: no
+// point is lost and no fault is counted.
+TEST_F(PresentationMatch, AnUnstruckTossIsServedAgain) {
+    Load();
+    auto runUntilRally = [](int state) {
+        const double until = eng::Time::unscaledTime() + 8.0;
+        while (TennisState::currentState != state && eng::Time::unscaledTime() < until) test::RunFrames(1);
+        return TennisState::currentState == state;
+    };
+    ASSERT_TRUE(runUntilRally(TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE));
+    Tap({400.f, 200.f});
+    ASSERT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_PLAYER_IS_SERVING);
+    ASSERT_TRUE(runUntilRally(TennisState::TENNIS_STATE_NULL));
+    ASSERT_TRUE(runUntilRally(TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE)) << "the serve is taken again";
+    EXPECT_EQ(GameInning::player_scores + GameInning::AI_player_scores, 0);
+    EXPECT_EQ(GameRule::currentServeFailNum, 0);
+    EXPECT_EQ(GameRule::serve_player, GameRule::PLAYER);
+}
+
+// Sent to the background in the middle of a point and brought back, the
+// match waits on the pause panel with the point as it was; Continue plays on.
+TEST_F(PresentationMatch, BackFromTheBackgroundDuringAPointWaitsOnThePausePanel) {
+    Load();
+    ASSERT_TRUE(RunUntilState(GameState::GAME_RUNNING));
+    test::RunSeconds(1.5);
+    const int rally = TennisState::currentState;
+    const glm::vec3 ball = GameControl::Tennis->position();
+    eng::World::Instance().SetApplicationPaused(true);
+    eng::World::Instance().SetApplicationPaused(false);
+    test::RunSeconds(3.0);
+    ASSERT_NE(GameOver_UI::instance, nullptr);
+    GameOver_UI& over = *GameOver_UI::instance;
+    EXPECT_TRUE(over.uiGamePause->gameObject().activeInHierarchy());
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_PAUSE);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_EQ(GameControl::Tennis->position(), ball);
+    Button(over.uiGamePause->gameObject(), "Continue")->Click();
+    EXPECT_EQ(GameState::currentGameState, GameState::GAME_RUNNING);
+    EXPECT_EQ(TennisState::currentState, rally);
+}
+
 TEST_F(PresentationMatch, GameWonOpensTheSetOverPanelAndContinueServesAgain) {
     Load();
     for (int i = 0; i < 3; ++i) LosePoint(GameRule::AI_PLAYER);

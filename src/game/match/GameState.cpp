@@ -88,6 +88,7 @@ eng::Routine GameState::DoStartGameWork() {
 void GameState::DoStopWalking() {
     // The tap may come in the same frame as the change that ends the wait.
     if (currentGameState != GAME_WAITING_SERVE) return;
+    eng::Input::TakeFrame();  // the tap skips the opening and does nothing else
     StopAllRoutines();
     MatchHooks::Call(MatchHooks::Get().stopMovers);
     MatchHooks::Call(MatchHooks::Get().cameraToInitPosition);

@@ -7,6 +7,7 @@
 #include "game/match/GameState.h"
 #include "game/match/MatchHooks.h"
 #include "game/presentation/GameOver_UI.h"
+#include "game/presentation/Playing_UI.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/Withdraw.h"
 #include "game/services/QuitGameNormal.h"
@@ -22,16 +23,7 @@ void MatchBackKey::Update() {
         if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) dialog->OnClick_No();
         return;
     }
-    if (PlayRuns() && eng::Input::GetKeyDown(eng::KeyCode::Escape)) OpenRetire();
-}
-
-// Time runs and no panel holds the match: the states a point or the walk
-// between points is in. The match's last moments belong to the end panels.
-bool MatchBackKey::PlayRuns() {
-    if (eng::Time::timeScale() <= 0.f) return false;
-    const int state = GameState::currentGameState;
-    return state != GameState::GAME_PAUSE && state != GameState::GAME_BEFORE_FINISH &&
-           state != GameState::GAME_FINISH;
+    if (Playing_UI::PlayRuns() && eng::Input::GetKeyDown(eng::KeyCode::Escape)) OpenRetire();
 }
 
 void MatchBackKey::OpenRetire() {

@@ -12,7 +12,6 @@ public:
     void Update() override;
 
 private:
-    static bool PlayRuns();
     static void OpenRetire();
 };
 

@@ -79,7 +79,19 @@ void Playing_UI::OnDestroy() {
     if (uiAnimaitionController && &uiAnimaitionController->gameObject() == &gameObject()) uiAnimaitionController = nullptr;
 }
 
-void Playing_UI::OnApplicationPause(bool) { GameData::Save(); }
+// Away during play, the match waits on the pause panel for the player's
+// return, as a phone game does: nothing goes on unseen.
+void Playing_UI::OnApplicationPause(bool paused) {
+    if (paused && PlayRuns()) OnClick_Pause();  // which flushes too
+    else GameData::Save();
+}
+
+bool Playing_UI::PlayRuns() {
+    if (eng::Time::timeScale() <= 0.f) return false;
+    const int state = GameState::currentGameState;
+    return state != GameState::GAME_START && state != GameState::GAME_PAUSE &&
+           state != GameState::GAME_BEFORE_FINISH && state != GameState::GAME_FINISH;
+}
 
 void Playing_UI::DisableTransients() {
     const std::array<eng::Component*, 10> transients = {late,    good,  early, Topspin,           SpeedUI,

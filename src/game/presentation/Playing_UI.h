@@ -63,6 +63,10 @@ public:
     void ShowHitOccasion();
     void ShowBackspinOrTopspin(bool isTopspin);
     void OnClick_Pause();
+    // Time runs and no panel holds the match: a point, the walk between
+    // points or the opening. Its first frame and its last moments, which
+    // belong to the end panels, are not.
+    static bool PlayRuns();
 
     // The opponent's display name from the roster in use.
     static std::string OpponentName();

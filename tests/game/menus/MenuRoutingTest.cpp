@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DirectoryLock.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/match/GameState.h"
 #include "game/menus/MenuTapDriver.h"
+#include "support/Scratch.h"
 #include "game/menus/UICreator.h"
 #include "game/menus/UI_Control.h"
 #include "game/menus/UI_Loading.h"
@@ -60,18 +64,28 @@ TEST_F(MainMenu, QuickPlayOpensAfterThePauseAndHidesTheMenu) {
     EXPECT_TRUE(Shown("UI_Control/GameLoading"));  // the player picker is being built
 }
 
-// Only when the saved data has no file this run does the menu say that
-// progress will not be kept, and it says so again each time it comes back.
+// Only when the saved data keeps nothing this run (no place for a file, or a
+// file another running game holds) does the menu say that progress will not
+// be kept, and it says so again each time it comes back.
 TEST_F(MainMenu, SaysWhenProgressWillNotBeSaved) {
-    for (bool withoutAFile : {false, true}) {
-        if (withoutAFile) eng::Prefs::OpenWithoutAFile();
+    test::Scratch scratch;
+    enum Case { Kept, WithoutAFile, HeldByAnotherGame };
+    for (Case c : {Kept, WithoutAFile, HeldByAnotherGame}) {
+        std::optional<eng::DirectoryLock> otherGame;
+        if (c == WithoutAFile) eng::Prefs::OpenWithoutAFile();
+        if (c == HeldByAnotherGame) {
+            otherGame.emplace(scratch.Path(""));
+            eng::Prefs::Open(scratch.Path("saved_data.sqlite"));
+        }
+        const bool notice = c != Kept;
         OpenMenu();
         test::RunFrames(1);
-        EXPECT_EQ(Shown("UI_Control/MainMenu/ProgressNotSaved"), withoutAFile);
+        EXPECT_EQ(Shown("UI_Control/MainMenu/ProgressNotSaved"), notice) << c;
         ASSERT_TRUE(Tap("UI_Control/MainMenu/Settings"));
         ASSERT_TRUE(Tap("UI_Control/Setting/Back"));
         EXPECT_TRUE(Shown("UI_Control/MainMenu/QuickPlay"));
-        EXPECT_EQ(Shown("UI_Control/MainMenu/ProgressNotSaved"), withoutAFile);
+        EXPECT_EQ(Shown("UI_Control/MainMenu/ProgressNotSaved"), notice) << c;
+        eng::Prefs::Close();
     }
 }
 

@@ -256,9 +256,9 @@ TEST(ATournamentEntry, KilledAroundTheMatchPauseIsKept) {
     }
 }
 
-// A racket bought and worn in the store is on disk as it is worn: a kill
-// well after it, with nothing else saved since, keeps it worn.
-TEST(AWornItem, SurvivesAKillAfterIt) {
+// A racket bought and worn in the store is on disk as it is worn: kills
+// well after it, with nothing else saved since, keep it worn.
+TEST(AWornItem, SurvivesKillsAfterIt) {
     constexpr At kRacketTile{306, 65}, kBuyYes{305, 150};  // the fifth racket's button, the purchase's Yes
     Scratch scratch;
     auto seed = [](const std::string& dir) {
@@ -277,19 +277,24 @@ TEST(AWornItem, SurvivesAKillAfterIt) {
         SavedDataIn saved(timed);
         ASSERT_EQ(game::GameData::readBoyPlayerCurrentDress()[10], 4) << "the script wears the racket";
     }
-    const std::string killed = scratch.Path("killed");
-    seed(killed);
-    {
-        BaselineProcess game({"--headless", "--seconds", "100000", "--input", input, "--data-dir", killed},
-                             {"SDL_AUDIODRIVER=dummy"});
-        ASSERT_TRUE(game.started());
-        game.WaitForErr("never printed", 3 * full.seconds);  // the 5 s run's wall time three times over
-        game.Signal(SIGKILL);
-        game.Wait(30);
+    // Kills from twice to four times that run's wall time, when the 5 s
+    // script is long over and nothing has been saved since the wear.
+    constexpr int kKills = 5;
+    for (int i = 0; i < kKills; ++i) {
+        const std::string killed = scratch.Path("killed" + std::to_string(i));
+        seed(killed);
+        {
+            BaselineProcess game({"--headless", "--seconds", "100000", "--input", input, "--data-dir", killed},
+                                 {"SDL_AUDIODRIVER=dummy"});
+            ASSERT_TRUE(game.started());
+            game.WaitForErr("never printed", full.seconds * (2.0 + 2.0 * i / (kKills - 1)));
+            game.Signal(SIGKILL);
+            game.Wait(30);
+        }
+        SavedDataIn saved(killed);
+        EXPECT_EQ(game::GameData::readPlayerSumCoin(), 5) << "kill " << i;
+        EXPECT_EQ(game::GameData::readBoyPlayerCurrentDress()[10], 4) << "kill " << i;
     }
-    SavedDataIn saved(killed);
-    EXPECT_EQ(game::GameData::readPlayerSumCoin(), 5);
-    EXPECT_EQ(game::GameData::readBoyPlayerCurrentDress()[10], 4);
 }
 
 }  // namespace

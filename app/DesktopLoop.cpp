@@ -46,7 +46,7 @@ int RunDesktop(const AppOptions& options, const std::function<bool()>& limitReac
         pacer.emplace(
             eng::GlDevice::refreshRate(), [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; },
             [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
-        eng::Log::Info("display at " + std::to_string(eng::GlDevice::refreshRate()) + " Hz");
+        eng::Log::Info("display refresh rate " + std::to_string(eng::GlDevice::refreshRate()) + " Hz (0: not told)");
     }
     bool running = true;
     auto ending = [&] {

@@ -12,17 +12,18 @@ class FramePacer {
 public:
     static constexpr double kMaxUnsyncedRate = 60.0;
 
-    using Clock = std::function<double()>;         // seconds, never going back
-    using Sleep = std::function<void(double)>;     // seconds
+    using Clock = std::function<double()>;      // seconds, never going back
+    using Sleep = std::function<void(double)>;  // seconds
     // `displayRate` is the display's refresh rate, 0 when unknown (taken as 60).
     FramePacer(double displayRate, Clock clock, Sleep sleep);
 
     // Called once each frame has been shown; sleeps when the frame came early.
     void FrameShown();
-    // Whether the last frame found vsync holding.
-    bool vsyncHolds() const;
 
 private:
+    // Whether the last frames waited for the display.
+    bool vsyncHolds() const;
+
     Clock clock_;
     Sleep sleep_;
     double displayPeriod_;

@@ -226,6 +226,24 @@ TEST_F(TrainingCourse, TheCameraHintGoesWhenTheMoveComesToRest) {
     EXPECT_TRUE(T::instance->showWords->gameObject().activeInHierarchy());
 }
 
+// A finger that goes down to stop the camera just as its move ends, and
+// lifts once the toss step has begun, has done its job: the ball is not tossed
+// until the toss step's own tap.
+TEST_F(TrainingCourse, TheTapThatStopsTheCameraDoesNotToss) {
+    ASSERT_TRUE(RunUntil([] { return GameState::currentGameState == GameState::GAME_WAITING_SERVE; }, 5.0));
+    ASSERT_TRUE(RunUntil([] { return eng::Time::time() > GameState::kOpeningWait + GameState::kWaitingServe - 0.1; }, 6.0));
+    ASSERT_EQ(GameState::currentGameState, GameState::GAME_WAITING_SERVE);
+    eng::Input::FeedPointerDown(eng::Input::kMousePointer, {400.f, 240.f});
+    ASSERT_TRUE(RunUntil([] { return TennisState::currentState == TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE; }, 3.0));
+    EXPECT_EQ(T::currentState, T::step3_Serve_ThrowTennis);
+    eng::Input::FeedPointerUp(eng::Input::kMousePointer, {400.f, 240.f});
+    test::RunSeconds(1.0);
+    EXPECT_EQ(TennisState::currentState, TennisState::TENNIS_STATE_PLAYER_HAS_NOT_SERVE) << "tossed by the camera's tap";
+    EXPECT_EQ(T::currentState, T::step3_Serve_ThrowTennis);
+    Tap();
+    EXPECT_TRUE(RunUntil([] { return T::currentState == T::step4_Serve_HitTennis; }, 2.0)) << "the toss step's own tap";
+}
+
 // A point that ends before every lesson is given (here the flat return flies
 // out) does not end the course: the course's point is played again, its
 // serve steps first, and only after the slice and the finishing tap does the

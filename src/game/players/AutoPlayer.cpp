@@ -175,12 +175,11 @@ void AutoPlayer::Decide(double now) {
     screenSince_ = -1.0;
     const glm::vec2 c = Centre();
 
-    // A quick match is over: leave, as a person would, with the back key and
-    // the quit dialog's Quit (a World Tour match goes on through its screens).
+    // A quick match is over, its result on the screen: leave, as a person
+    // would, with the back key and the quit dialog's Quit (a World Tour match
+    // goes on through its screens, which end in the mode of a quick match).
     const bool frozen = eng::Time::timeScale() == 0.f && GameState::currentGameState == GameState::GAME_NULL;
-    const bool tour = GameRule::currentGameMode == GameRule::WT_1000 || GameRule::currentGameMode == GameRule::GRAND_SLIM;
-    if (frozen && !tour && MatchHooks::Get().gameOverMode &&
-        MatchHooks::Get().gameOverMode() == GameOverMode::GAME_OVER) {
+    if (frozen && screens_.Shown("QuickPlayGameOver", "Next")) {
         if (matchOverSince_ < 0.0) matchOverSince_ = now;
         if (now - matchOverSince_ > 0.5 && now - lastScreenAction_ > 1.0) {
             eng::Input::FeedKeyTap(eng::KeyCode::Escape);

@@ -270,6 +270,18 @@ TEST(AutoplayedMatches, RacketHeadMeetsTheBallInPlay) {
     EXPECT_LE(median(atTheNet), 0.1) << "volleys and blocks";
     const auto near = std::count_if(rally.begin(), rally.end(), [](double d) { return d <= 0.45; });
     EXPECT_GE(double(near) / double(rally.size()), 0.9) << near << " of " << rally.size();
+    EXPECT_LE(*std::max_element(rally.begin(), rally.end()), 1.0) << "a stroke out of the racket's reach";
+}
+
+// A net cord re-plans the receiver's run from the ball's new flight; a figure
+// that cannot get there in time does not strike the ball from afar when it
+// arrives, however slowly the ball crosses its hit window.
+TEST(AutoplayedMatches, NetCordBallIsNeverStruckOutOfReach) {
+    const AutoplayMatch m = AutoplayMatch::Play(105, 0.4f, true);
+    int netCords = 0;
+    for (const auto& l : m.OfType("line_call")) netCords += Str(l, "call") == "net_cord";
+    ASSERT_GT(netCords, 0) << "the seed no longer plays a net cord: pick another";
+    for (const auto& s : m.OfType("stroke")) EXPECT_LE(Num(s, "racket_distance"), 1.0) << s;
 }
 
 // Games each side won, from the set scores of the match end ("2-1").

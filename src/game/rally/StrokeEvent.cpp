@@ -46,10 +46,12 @@ float StrokeEvent::RacketDistance(bool ai) {
     if (hand) return glm::distance(ball, hand->position());
     const eng::GameObject* body = ai ? GameLogic::AIplayer : GameLogic::player;
     if (!body) return -1.f;
-    // Without a hand, the contact point the stroke was run for stands in for it.
+    // Without a hand, the contact point the stroke was run for stands in for
+    // it; contact points lie on the ground, so the distance is along it.
     const glm::vec3 reach = ai ? AIPlayerMove::TennisReachPosition : PlayerMove::TennisReachPosition;
     const glm::vec3 feet = ai ? AIPlayerMove::AIPlayerRunToDestination : PlayerMove::PlayerRunToDestination;
-    return glm::distance(ball, body->transform.position() + (reach - feet));
+    const glm::vec3 at = body->transform.position() + (reach - feet);
+    return glm::distance(glm::vec2(ball.x, ball.z), glm::vec2(at.x, at.z));
 }
 
 void StrokeEvent::Emit(const Stroke& s) {

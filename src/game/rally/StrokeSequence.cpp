@@ -61,6 +61,12 @@ glm::vec3 LimitedFlight(const glm::vec3& P, const glm::vec3& position, const glm
 
 void Sound() { MatchHooks::Call(MatchHooks::Get().playSound, AudioName::HitTennis); }
 
+// The hit window is a band of depths: a ball that has left the track its run
+// was planned on (off a net cord, say) can cross it far to the side of a
+// figure that arrived late. No stroke is made where the racket cannot meet it.
+constexpr float kRacketReach = 1.f;
+bool WithinReach(bool ai) { return StrokeEvent::RacketDistance(ai) <= kRacketReach; }
+
 }  // namespace
 
 bool StrokeSequence::LetBallGo(bool bouncedHere, int hitMethod) {
@@ -75,7 +81,11 @@ void StrokeSequence::PlayerStrokeTrigger(GameLogic& logic) {
     const float z = GameControl::Tennis->position().z;
     const float L = GameLogic::hitLength;
     if (z < D.z - L + 0.4f || z > D.z + L - 0.2f || !Near(GameLogic::player, D)) return;
-    if (LetBallGo(GroundCollisionPlane001::CollisionPlayerSide, TS::playerCurrentHitMethod)) return;
+    const bool bounced = GroundCollisionPlane001::CollisionPlayerSide;
+    // A volley planned for a ball that has bounced since has no racket angle
+    // left to return it with: it is let go, as the opponent's is.
+    if (bounced && TS::playerCurrentHitMethod == TS::PLAYER_HIT_METHOD_VOLLEY) return;
+    if (LetBallGo(bounced, TS::playerCurrentHitMethod)) return;
     logic.StartRoutine(Player_JustGiveTheTennisForceLetItFly(logic, eng::Time::fixedDeltaTime()));
 }
 
@@ -109,7 +119,7 @@ eng::Routine StrokeSequence::Player_JustGiveTheTennisForceLetItFly(GameLogic& lo
             if (t > 0.f) co_await eng::Wait{t};
         }
     }
-    if (GameControl::gameOver || !GameControl::Tennis) co_return;
+    if (GameControl::gameOver || !GameControl::Tennis || !WithinReach(false)) co_return;
 
     int pattern = THF::GetTennisFlyPattern();
     if (method == TS::PLAYER_HIT_METHOD_VOLLEY && pattern == TS::HIT_TOPSPIN) pattern = TS::HIT_ZHENGPAI;
@@ -136,12 +146,10 @@ void StrokeSequence::Player_ServeAndHitTennisDoTheSameThing(GameLogic& logic, fl
     const glm::vec3 v = ball.velocity, position = ball.position();
     const float m = ball.mass;
     const glm::vec3 u = THF::playerRacketHitVelocity;
-    const bool deadVolley =
-        TS::playerCurrentHitMethod == TS::PLAYER_HIT_METHOD_VOLLEY && GroundCollisionPlane001::CollisionPlayerSide;
-    const float a = deadVolley ? 0.f : THF::playerRacketAngle;
+    const float a = THF::playerRacketAngle;
 
     glm::vec3 F = THF::GetTheSupportForceFromPlayerHitForce(THF::GetForceByMassAndVelocity(u, 1.f, dt), a, 1.f);
-    if (THF::playerRacketAngle > 1.f)
+    if (a > 1.f)
         F += THF::PlayerSimulateTheTennisAntimissileWithLossingEnergyAndCancelXaxisVelocity(v, m, dt, a,
                                                                                            kPlayerRemainRadio);
     const float timing = GameLogic::bestHitTime;
@@ -181,7 +189,7 @@ eng::Routine StrokeSequence::AI_DoHitTennisToPlayer(GameLogic& logic, float dt) 
             if (t > 0.f) co_await eng::Wait{t};
         }
     }
-    if (GameControl::gameOver || !GameControl::Tennis || !(dt > 0.f)) co_return;
+    if (GameControl::gameOver || !GameControl::Tennis || !(dt > 0.f) || !WithinReach(true)) co_return;
 
     const bool smash =
         method == TS::AIPLAYER_HIT_METHOD_HIGH_PRESSURE_HIGH || method == TS::AIPLAYER_HIT_METHOD_HIGH_PRESSURE_LOW;

@@ -12,6 +12,7 @@
 #include "game/rally/ServeSequence.h"
 #include "game/rally/StrokeSequence.h"
 #include "game/match/TennisState.h"
+#include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/TennisScript.h"
 #include "game/presentation/Playing_UI.h"
 #include "game/players/AIPlayerDifficulty.h"
@@ -114,6 +115,57 @@ TEST_F(Rally, UnstruckOpponentServeStillHandsTheBallOver) {
     EXPECT_EQ(sounds[0], AudioName::HitTennis);
     EXPECT_EQ(GameInning::firstServeSum_AI, 1);
 }
+
+struct TriggerCase {
+    const char* name;
+    int hitMethod;
+    bool bounced;    // the ball has bounced on the player's side
+    float sideways;  // of the ball from the contact the run was for, m
+    bool struck;
+};
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerTrigger : public Rally, public testing::WithParamInterface<TriggerCase> {};
+
+// The player stands where its run ended, the hit window open, and the ball
+// comes in past the contact depth: the stroke is made only where the racket
+// can meet the ball, and never as a volley of a ball that has bounced.
+TEST_P(PlayerTrigger, StrikesOnlyABallTheRacketCanMeet) {
+    const TriggerCase& c = GetParam();
+    const glm::vec3 feet{0.f, 0.f, 24.f}, contact{1.1f, 0.f, 24.f};
+    GameLogic::player->transform.SetPosition(feet);
+    PlayerMove::PlayerRunToDestination = feet;
+    PlayerMove::TennisReachPosition = contact;
+    TS::playerCurrentHitMethod = c.hitMethod;
+    GroundCollisionPlane001::CollisionPlayerSide = c.bounced;
+    GameLogic::canPlayerHitTennis = true;
+    GameLogic::touchStartPosition = {400.f, 100.f, 0.f};
+    GameLogic::touchMovedPosition = {400.f, 400.f, 0.f};
+    GameLogic::fingerTouchTime = 0.2f;
+    GameLogic::touchEnd = true;
+    const glm::vec3 incoming{0.f, -1.f, 12.f};
+    ball->SetPosition({contact.x + c.sideways, 1.f, contact.z + 0.1f});
+    ball->velocity = incoming;
+    State::SetCurrentState(State::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE);
+    StrokeSequence::PlayerStrokeTrigger(*logic);
+    test::RunFrames(2);
+    if (c.struck) {
+        EXPECT_LT(ball->velocity.z, 0.f) << "returned towards the opponent";
+        EXPECT_EQ(State::currentState, int(State::TENNIS_STATE_IS_RUNNING_TO_AI));
+    } else {
+        EXPECT_EQ(ball->velocity, incoming) << "the ball flies on";
+        EXPECT_EQ(State::currentState, int(State::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE));
+        EXPECT_TRUE(sounds.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balls, PlayerTrigger,
+    testing::Values(TriggerCase{"AfterTheBounceAtTheContact", TS::PLAYER_HIT_METHOD_AFTER_LAND, true, 0.f, true},
+                    TriggerCase{"AfterTheBounceFarToTheSide", TS::PLAYER_HIT_METHOD_AFTER_LAND, true, 2.5f, false},
+                    TriggerCase{"VolleyAtTheContact", TS::PLAYER_HIT_METHOD_VOLLEY, false, 0.f, true},
+                    TriggerCase{"VolleyOfABallThatBounced", TS::PLAYER_HIT_METHOD_VOLLEY, true, 0.f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ReactionCase {
     const char* name;

@@ -119,7 +119,7 @@ public:
     static std::string GetProductInfo(std::string_view productId);
     // Asks the host to sell pack idx (0..5); others are ignored.
     static void PayFor(int idx);
-    // The host forgets a reported order; this bridge keeps no host activity to ask.
+    // The host's "deleteOrderId": it forgets a reported order; this bridge keeps no host activity to ask.
     static void DeleteOrderId(std::string_view orderId);
     static std::string adTag() { return "default"; }
     static void CloseMoreGame();

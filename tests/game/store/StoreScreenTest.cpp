@@ -244,7 +244,7 @@ TEST_F(StoreScreen, FemaleStoreHasFiveClothesAndDressesTheGirl) {
 struct SlotCase {
     const char* name;
     bool boy;
-    void (game::UI_Store::*tab)(bool);
+    void (*tab)(game::UI_Store& store);
     eng::UiImage* StoreItem::*tileSlot;
     eng::UiImage* game::ForBuyGoodWindow::*windowSlot;
 };
@@ -257,7 +257,8 @@ class StorePictureSlots : public StoreScreen, public testing::WithParamInterface
 TEST_P(StorePictureSlots, OnlyTheCategorysSlotShowsTheItem) {
     const SlotCase& c = GetParam();
     Open(c.boy);
-    (screen->*c.tab)(true);
+    ASSERT_NE(screen, nullptr);
+    c.tab(*screen);
     StoreItem* tile = Tile(1);
     for (eng::UiImage* slot : tile->PictureSlots())
         EXPECT_EQ(Shown(&slot->gameObject()), slot == tile->*c.tileSlot);
@@ -272,15 +273,15 @@ TEST_P(StorePictureSlots, OnlyTheCategorysSlotShowsTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabs, StorePictureSlots,
-    testing::Values(SlotCase{"ManRacket", true, &game::UI_Store::OnClick_Racket, &StoreItem::objectRacket,
+    testing::Values(SlotCase{"ManRacket", true, [](game::UI_Store& store) { store.OnClick_Racket(true); }, &StoreItem::objectRacket,
                              &game::ForBuyGoodWindow::objectRacket},
-                    SlotCase{"ManClothes", true, &game::UI_Store::OnClick_Cloth, &StoreItem::objectClothes_man,
+                    SlotCase{"ManClothes", true, [](game::UI_Store& store) { store.OnClick_Cloth(true); }, &StoreItem::objectClothes_man,
                              &game::ForBuyGoodWindow::objectManClothes},
-                    SlotCase{"GirlClothes", false, &game::UI_Store::OnClick_Cloth, &StoreItem::objectClothes_girl,
+                    SlotCase{"GirlClothes", false, [](game::UI_Store& store) { store.OnClick_Cloth(true); }, &StoreItem::objectClothes_girl,
                              &game::ForBuyGoodWindow::objectGirlClothes},
-                    SlotCase{"GirlCap", false, &game::UI_Store::OnClick_Cap, &StoreItem::objectCap,
+                    SlotCase{"GirlCap", false, [](game::UI_Store& store) { store.OnClick_Cap(true); }, &StoreItem::objectCap,
                              &game::ForBuyGoodWindow::objectCap},
-                    SlotCase{"ManScarf", true, &game::UI_Store::OnClick_Scarf, &StoreItem::objectScarf,
+                    SlotCase{"ManScarf", true, [](game::UI_Store& store) { store.OnClick_Scarf(true); }, &StoreItem::objectScarf,
                              &game::ForBuyGoodWindow::objectScarf}),
     [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 

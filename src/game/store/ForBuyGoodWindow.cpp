@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -30,6 +31,11 @@ void ForBuyGoodWindow::Show(int part, int index, UI_BuyCoin_Creator* dialog) {
 void ForBuyGoodWindow::Hide() { gameObject().SetActiveRecursively(false); }
 
 bool ForBuyGoodWindow::isShowing() const { return gameObject().activeSelf(); }
+
+// Runs only while shown: the back key is "cancel", so nothing opens over it.
+void ForBuyGoodWindow::Update() {
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) OnClick_No();
+}
 
 void ForBuyGoodWindow::OnClick_Yes() {
     DealWithBuy();

@@ -33,6 +33,7 @@ public:
     bool isShowing() const;
     void OnClick_Yes();
     void OnClick_No() { Hide(); }
+    void Update() override;
     void DealWithBuy();
 };
 

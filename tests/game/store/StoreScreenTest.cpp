@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
@@ -47,6 +48,18 @@ TEST_F(StoreScreen, BuyingWithTheExactPriceLeavesZeroAndDoesNotWear) {
     EXPECT_EQ(GameData::readBoyPlayerCurrentDress(), before);
     EXPECT_FALSE(screen->forBuyGoodWindow->isShowing());
     EXPECT_EQ(screen->guiTextSumCoin->text, "0");
+}
+
+TEST_F(StoreScreen, TheBackKeyCancelsTheConfirmation) {
+    GameData::savePlayerSumCoin(Store::racketCost[3]);
+    Open();
+    list->OnClickItem_Buy(3);
+    ASSERT_TRUE(screen->forBuyGoodWindow->isShowing());
+    eng::Input::FeedKeyTap(eng::KeyCode::Escape);
+    test::RunFrames(2);
+    EXPECT_FALSE(screen->forBuyGoodWindow->isShowing());
+    EXPECT_EQ(GameData::readPlayerSumCoin(), Store::racketCost[3]);
+    EXPECT_EQ(State(3), StoreItem::BUY_NOT_EQUIP);
 }
 
 TEST_F(StoreScreen, AConfirmationNoLongerCoveredBuysNothingAndCloses) {

@@ -25,16 +25,16 @@ void MainCamera::Start() {
     if (!tennisTrans)
         if (eng::GameObject* ball = eng::FindWithTag("Tennis")) tennisTrans = &ball->transform;
 
-    playerLargestPosition_ = TennisSpace::ZlargePosition;
-    playerRunToBottomPosition_ = TennisSpace::PlayerBottomPosition_z;
-    playerCloestNet_ = TennisSpace::closetHitZPosition_player;
+    playerLargestPosition = TennisSpace::ZlargePosition;
+    playerRunToBottomPosition = TennisSpace::PlayerBottomPosition_z;
+    playerCloestNet = TennisSpace::closetHitZPosition_player;
     currentTargetPosition = transform().position();
 
     const glm::vec3 H = playHighPosition, L = ZlargestPosition, S = ZlowestPosition;
-    Zradio_ZLargest = (L.z - H.z) / (playerLargestPosition_ - playerRunToBottomPosition_);
+    Zradio_ZLargest = (L.z - H.z) / (playerLargestPosition - playerRunToBottomPosition);
     Kradio_ZLargest = (L.y - H.y) / (L.z * L.z - H.z * H.z);
     Bradio_ZLargest = H.y - Kradio_ZLargest * H.z * H.z;
-    Zradio_large = (H.z - S.z) / (playerRunToBottomPosition_ - playerCloestNet_);
+    Zradio_large = (H.z - S.z) / (playerRunToBottomPosition - playerCloestNet);
     Kradio_ZLarge = (H.y - S.y) / (H.z * H.z - S.z * S.z);
     Bradio_ZLarge = H.y - Kradio_ZLarge * H.z * H.z;
     Kradio_allFieldOfView = (playHighFieldOfView - playLowFieldOfView) / (H.z * H.z - S.z * S.z);
@@ -70,13 +70,13 @@ void MainCamera::Follow(float dt) {
     }
     glm::vec3 target = currentTargetPosition;
     float factor = 0.f;
-    if (p >= playerRunToBottomPosition_) {
-        tempZdistance = p - playerRunToBottomPosition_;
+    if (p >= playerRunToBottomPosition) {
+        tempZdistance = p - playerRunToBottomPosition;
         target.z = tempZdistance * Zradio_ZLargest + playHighPosition.z;
         target.y = Bradio_ZLargest + Kradio_ZLargest * target.z * target.z;
         factor = positionSmooth_ZLargest;
     } else {
-        tempZdistance = p - playerCloestNet_;
+        tempZdistance = p - playerCloestNet;
         target.z = tempZdistance * Zradio_large + ZlowestPosition.z;
         target.y = Bradio_ZLarge + Kradio_ZLarge * target.z * target.z;
         if (camera_) camera_->fieldOfView = Bradio_allFieldOfView + Kradio_allFieldOfView * target.z * target.z;

@@ -61,7 +61,7 @@ private:
     glm::vec3 currentTargetPosition{0.f};  // only its x is used: the camera never moves sideways
     float tempZdistance = 0.f;
     eng::Camera* camera_ = nullptr;
-    float playerLargestPosition_ = 0.f, playerRunToBottomPosition_ = 0.f, playerCloestNet_ = 0.f;
+    float playerLargestPosition = 0.f, playerRunToBottomPosition = 0.f, playerCloestNet = 0.f;
 };
 
 }  // namespace game

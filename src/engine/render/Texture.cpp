@@ -114,6 +114,36 @@ unsigned Texture::glName() {
     return name_;
 }
 
+// The smaller levels are made here rather than by glGenerateMipmap: a
+// software renderer draws those with shaders it must first compile, which
+// the first frame to show a texture paid for. Each texel is the mean of the
+// four above it, taken in pairs and rounded up as a linear filter does, so
+// the levels are the ones the renderer made.
+void Texture::UploadMipmaps() const {
+    std::vector<uint8_t> level = pixels(), next;
+    int w = width_, h = height_;
+    for (int index = 1; w > 1 || h > 1; ++index) {
+        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+        next.assign(static_cast<size_t>(nw) * nh * 4, 0);
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) { return level[(static_cast<size_t>(py) * w + px) * 4 + c]; };
+                    auto half = [](int a, int b) { return (a + b + 1) >> 1; };
+                    const int v = half(half(at(x0, y0), at(x1, y0)), half(at(x0, y1), at(x1, y1)));
+                    next[(static_cast<size_t>(y) * nw + x) * 4 + c] = static_cast<uint8_t>(v);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        level.swap(next);
+        w = nw;
+        h = nh;
+    }
+}
+
 void Texture::Upload() {
     if (!name_) glGenTextures(1, &name_);
     generation_ = GlDevice::generation();
@@ -122,7 +152,7 @@ void Texture::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  renderTarget_ ? nullptr : pixels().data());
     const bool mip = filter_ == Filter::Mipmap && !renderTarget_;
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mip) UploadMipmaps();
     GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint min = mip ? GL_LINEAR_MIPMAP_LINEAR : mag;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

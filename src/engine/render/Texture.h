@@ -56,6 +56,7 @@ public:
     std::string name;
 
 private:
+    void UploadMipmaps() const;
     Texture() = default;
     void Upload();
     void PaintNow() const;

@@ -1,19 +1,14 @@
 #include "engine/prefs/PrefsDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/StoreFiles.h"
 
 namespace eng {
 namespace {
@@ -110,116 +105,6 @@ bool SchemaIsOurs(sqlite3* db, bool& fresh, bool& damaged, std::string& error) {
     return true;
 }
 
-bool Present(const std::string& file) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(file, ec));
-}
-
-// Renames without ever replacing what is at `to`; false with errno EEXIST
-// when the name is taken.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the flag: look first.
-    if (Present(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
-
-// The file and its side files, in that order.
-std::vector<std::string> FileAndSides(const std::string& file) {
-    std::vector<std::string> names{file};
-    for (const char* suffix : kSideSuffixes) names.push_back(file + suffix);
-    return names;
-}
-
-// Moves the file (when present) and its side files to "<file>.corrupt-<n>"
-// and the same name with their suffix, the first n none of whose names was
-// ever taken, so that a stale journal is never replayed into the fresh store.
-// A side file that cannot be moved stays, with a warning. Links are moved,
-// not followed.
-bool MoveAside(const std::string& file, std::string& aside) {
-    constexpr int kMaxAsideNumber = 1'000'000;
-    const bool filePresent = Present(file);
-    for (int n = 1;; ++n) {
-        if (n > kMaxAsideNumber) return false;
-        aside = file + ".corrupt-" + std::to_string(n);
-        const std::vector<std::string> names = FileAndSides(aside);
-        if (std::any_of(names.begin(), names.end(), Present)) continue;
-        if (!filePresent || RenameNoReplace(file, aside)) break;
-        if (errno != EEXIST && errno != ENOTEMPTY) return false;
-    }
-    for (const char* suffix : kSideSuffixes) {
-        const std::string side = file + suffix;
-        if (Present(side) && !RenameNoReplace(side, aside + suffix))
-            Log::Warning("saved data's " + side + " could not be moved aside (" + std::strerror(errno) +
-                         "); left in place");
-    }
-    return true;
-}
-
-// Which of the file's names exist, in FileAndSides order.
-std::vector<bool> Existing(const std::string& file) {
-    std::vector<bool> present;
-    for (const std::string& name : FileAndSides(file)) present.push_back(Present(name));
-    return present;
-}
-
-// Takes away the regular files a failed start made, so that a run that cannot
-// save leaves every file as it found it.
-void RemoveCreated(const std::string& file, const std::vector<bool>& before) {
-    const std::vector<std::string> names = FileAndSides(file);
-    for (size_t i = 0; i < names.size(); ++i) {
-        std::error_code ec;
-        if (!before[i] && fs::is_regular_file(fs::symlink_status(names[i], ec))) fs::remove(names[i], ec);
-    }
-}
-
-// A write-ahead log with no saved data under it would be deleted by SQLite
-// at the fresh start: it is set aside instead, and said.
-void SetAsideAnOrphanLog(const std::string& file) {
-    struct stat st {};
-    const bool empty = ::lstat(file.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0);
-    std::string aside;
-    if (!empty || !Present(file + "-wal")) return;
-    if (MoveAside(file, aside))
-        Log::Warning("saved data's " + file + "-wal was found without its file; moved to " + aside + "-wal");
-    else
-        Log::Warning("saved data's " + file + "-wal was found without its file and could not be moved aside");
-}
-
-// A link could lead the writes anywhere, and a hard link is another file's
-// data too: both are refused like a foreign file.
-bool IsLink(const std::string& file, std::string& error) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) return false;
-    if (S_ISLNK(st.st_mode)) error = "a link to another place";
-    else if (S_ISREG(st.st_mode) && st.st_nlink > 1) error = "a hard link, shared with another name";
-    else return false;
-    return true;
-}
-
-// A file with something in it that does not start as every SQLite file
-// does is another program's: SQLite is not let near it, so that it cannot
-// clear the log beside it before the two go aside.
-bool IsForeignFile(const std::string& file, std::string& error) {
-    constexpr std::string_view kHeader("SQLite format 3\0", 16);
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
-    char start[16] = {};
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    const ssize_t n = ::read(fd, start, sizeof start);
-    ::close(fd);
-    if (n == static_cast<ssize_t>(sizeof start) && std::string_view(start, sizeof start) == kHeader) return false;
-    error = "not a database";
-    return true;
-}
-
 // "file:" address of a path, for SQLite's URI options.
 std::string FileUri(const std::string& path, const char* query) {
     std::string uri = "file:";
@@ -270,9 +155,9 @@ bool PrefsDatabase::OpenFile(Contents& contents) {
         Log::Error("saved data " + path + " is in use by another running game; progress will not be saved");
         return false;
     }
-    SetAsideAnOrphanLog(path);
-    std::vector<bool> before = Existing(path);
-    Outcome outcome = IsLink(path, error) || IsForeignFile(path, error) ? Outcome::Damaged
+    StoreFiles::SetAsideAnOrphanLog(path);
+    std::vector<bool> before = StoreFiles::Existing(path);
+    Outcome outcome = StoreFiles::IsLink(path, error) || StoreFiles::IsForeignFile(path, error) ? Outcome::Damaged
                                                                        : Connect(path, kWritable, contents, error);
     if (outcome == Outcome::Ready) return true;
     if (outcome == Outcome::Unwritable && !valuesRead_) {
@@ -284,20 +169,20 @@ bool PrefsDatabase::OpenFile(Contents& contents) {
     }
     if (outcome == Outcome::Damaged) {
         std::string aside;
-        if (!MoveAside(path, aside)) {
+        if (!StoreFiles::MoveAside(path, aside)) {
             Log::Error("saved data " + path + " could not be read (" + error +
                        ") nor moved aside; progress will not be saved");
-            RemoveCreated(path, before);
+            StoreFiles::RemoveCreated(path, before);
             return false;
         }
         Log::Warning("saved data " + path + " could not be read (" + error + "); moved to " + aside +
                      ", starting from defaults");
-        before = Existing(path);
+        before = StoreFiles::Existing(path);
         if (Connect(path, kWritable, contents, error) == Outcome::Ready) return true;
         contents.clear();
     }
     Disconnect();
-    RemoveCreated(path, before);
+    StoreFiles::RemoveCreated(path, before);
     Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
     return false;
 }
@@ -306,7 +191,7 @@ PrefsDatabase::Outcome PrefsDatabase::ReadWithoutWriting(Contents& contents, std
     // Without its log and index the file is read as it stands: a read-only
     // connection would make both, and the main file alone holds every value
     // up to its last checkpoint (all of them once a game has closed it).
-    const bool logInUse = Present(path_ + "-wal") && Present(path_ + "-shm");
+    const bool logInUse = StoreFiles::Present(path_ + "-wal") && StoreFiles::Present(path_ + "-shm");
     Outcome outcome = logInUse ? Connect(path_, kReadOnly, contents, error) : Outcome::Unwritable;
     if (outcome == Outcome::Unwritable && !valuesRead_)
         outcome = Connect(FileUri(path_, "immutable=1"), kReadOnly | SQLITE_OPEN_URI, contents, error);

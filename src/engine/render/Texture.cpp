@@ -120,6 +120,12 @@ unsigned Texture::glName() {
 // four above it, taken in pairs and rounded up as a linear filter does, so
 // the levels are the ones the renderer made.
 void Texture::UploadMipmaps() const {
+    // Sides that are not powers of two are filtered otherwise: those are left to the renderer.
+    const auto powerOfTwo = [](int n) { return (n & (n - 1)) == 0; };
+    if (!powerOfTwo(width_) || !powerOfTwo(height_)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
     std::vector<uint8_t> level = pixels(), next;
     int w = width_, h = height_;
     for (int index = 1; w > 1 || h > 1; ++index) {

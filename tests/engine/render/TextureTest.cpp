@@ -1,3 +1,8 @@
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "RenderFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Image.h"
@@ -176,4 +181,49 @@ TEST(Image, PaintsInsideItsBoundsOnly) {
     image.FillCircle(std::nanf(""), 2.f, 3.f, kGreen);
     image.FillCircle(2.f, 2.f, 1e30f, kGreen);
     EXPECT_EQ(image.Get(0, 0), kGreen);
+}
+
+// The smaller levels a mipmapped texture makes for itself are those the
+// renderer's own mipmap generation makes, to the bit, for any size.
+class TextureLevels : public test::RenderTest {
+protected:
+    // Every level of the bound texture, read through a framebuffer.
+    static std::vector<std::vector<uint8_t>> Levels(unsigned texture, int width, int height) {
+        std::vector<std::vector<uint8_t>> levels;
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        for (int level = 0;; ++level) {
+            const int w = std::max(width >> level, 1), h = std::max(height >> level, 1);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+            std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            levels.push_back(std::move(pixels));
+            if (w == 1 && h == 1) break;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &fbo);
+        return levels;
+    }
+};
+
+TEST_F(TextureLevels, MatchTheRenderersOwn) {
+    for (const auto& [width, height] : {std::pair{64, 64}, std::pair{64, 16}, std::pair{37, 19}, std::pair{1, 8}}) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+        uint32_t state = 12345u + static_cast<uint32_t>(width * 31 + height);
+        for (uint8_t& b : rgba) b = static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+        auto ours = Texture::FromPixels(width, height, rgba, Texture::Filter::Mipmap);
+        GLuint theirs = 0;
+        glGenTextures(1, &theirs);
+        glBindTexture(GL_TEXTURE_2D, theirs);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const auto expected = Levels(theirs, width, height);
+        const auto made = Levels(ours->glName(), width, height);
+        glDeleteTextures(1, &theirs);
+        ASSERT_EQ(made.size(), expected.size());
+        for (size_t level = 0; level < made.size(); ++level)
+            EXPECT_EQ(made[level], expected[level]) << width << " x " << height << ", level " << level;
+    }
 }

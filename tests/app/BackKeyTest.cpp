@@ -122,4 +122,16 @@ TEST(TheBackKeyOverAMatch, AsksToRetireAndPlayGoesOn) {
     EXPECT_GT(p.pointsAfterTheDialogs, 0) << "play goes on";
 }
 
+// On the quick match's result panel the back key asks whether to quit: the
+// autoplayer leaves that way, and the run, with no time limit, ends by Quit.
+TEST(TheBackKeyOnTheResultPanel, AsksToQuit) {
+    Scratch scratch;
+    const std::string events = scratch.Path("events.jsonl");
+    const RunResult r = RunBaseline({"--headless", "--scene", "hardcourt", "--autoplay", "--seed", "3", "--data-dir",
+                                     scratch.Path("data"), "--events", events},
+                                    120);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read(events).dialogs, (std::vector<DialogChange>{kQuitShown, kQuitHidden}));
+}
+
 }  // namespace

@@ -108,6 +108,15 @@ CharacterPose TwoHanded(CharacterPose p) {
     return p;
 }
 
+// In a one-handed forehand the free arm folds in by the body, the hand before
+// the stomach (lower as the knees bend), from the take-back through the
+// follow-through.
+CharacterPose FreeArmIn(CharacterPose p) {
+    p.leftHand = {-0.06f, 1.1f + p.hips.y, 0.3f};
+    p.leftElbow = {-0.1f, -1.f, -0.2f};
+    return p;
+}
+
 // How a stroke is drawn: the take-back, the contact and the follow-through.
 struct StrokeShape {
     int stroke;
@@ -162,9 +171,11 @@ float LeadOf(int stroke) {
 }
 
 std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit, bool opponent, bool returningServe) {
+    const bool oneHandedForehand = s.back.x > 0.f && !s.twoHanded && !s.overhead;
     CharacterPose back = s.overhead ? Trophy() : Behind(s.back, s.backYaw, 45.f);
     if (s.overhead) back.racket = s.back;
     if (s.twoHanded) back = TwoHanded(back);
+    if (oneHandedForehand) back = FreeArmIn(back);
     // The take-back is made while waiting for the ball, so the hit clip
     // holds only the swing.
     if (!hit) return {{0.f, Ready()}, {0.55f, back}, {1.f, back}};
@@ -176,6 +187,10 @@ std::vector<CharacterMotions::Key> StrokeKeys(const StrokeShape& s, bool hit, bo
     CharacterPose follow = Finish(s.follow, s.followYaw);
     if (s.twoHanded) follow = TwoHanded(follow);
     if (s.overhead) follow.leftHand = {-0.2f, 0.9f, 0.3f};
+    if (oneHandedForehand) {
+        contact = FreeArmIn(contact);
+        follow = FreeArmIn(follow);
+    }
     // Fractions of the clip: where this figure starts the clip, its contact
     // frame, and a second of playing time.
     const float start = C::StartOf(row.hitClip, opponent);

@@ -80,10 +80,12 @@ void Playing_UI::OnDestroy() {
 }
 
 // Away during play, the match waits on the pause panel for the player's
-// return, as a phone game does: nothing goes on unseen.
+// return, as a phone game does: nothing goes on unseen. Otherwise the scene's
+// root flushes, once it has set the tournament's save state: a flush here
+// first could write a paid entry as not entered.
 void Playing_UI::OnApplicationPause(bool paused) {
     if (paused && PlayRuns()) OnClick_Pause();  // which flushes too
-    else GameData::Save();
+    else if (!UI_Playing_Controller::instance) GameData::Save();
 }
 
 bool Playing_UI::PlayRuns() {

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "RenderFixture.h"
@@ -226,4 +227,19 @@ TEST_F(TextureLevels, MatchTheRenderersOwn) {
         for (size_t level = 0; level < made.size(); ++level)
             EXPECT_EQ(made[level], expected[level]) << width << " x " << height << ", level " << level;
     }
+}
+
+// A channel rounds to the nearest byte, halves away from zero, also for the
+// floats just either side of each half.
+TEST(Image, ChannelsRoundToTheNearestByte) {
+    for (int k = 0; k < 256; ++k) {
+        EXPECT_EQ(Image::ToByte(static_cast<float>(k) / 255.f), k);
+        float at = (static_cast<float>(k) + 0.5f) / 255.f;
+        for (int step = 0; step < 4; ++step) at = std::nextafter(at, 0.f);
+        for (int step = 0; step < 8 && at < 1.f; ++step, at = std::nextafter(at, 2.f))
+            EXPECT_EQ(Image::ToByte(at), std::lround(at * 255.f)) << "at " << at;
+    }
+    EXPECT_EQ(Image::ToByte(-0.1f), 0);
+    EXPECT_EQ(Image::ToByte(std::nanf("")), 0);
+    EXPECT_EQ(Image::ToByte(1.5f), 255);
 }

@@ -7,7 +7,8 @@
 // set off in time (the body there, and the swing begun, before the ball) and,
 // per side, how its service points went: first serves in, aces, double faults.
 //
-//   rally_stats [matches per case] [jobs]      defaults: 200 matches, 6 jobs
+//   rally_stats [matches per case] [jobs] [--size WxH]
+//   defaults: 200 matches, 6 jobs, the game's own window size (800x480)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,13 +227,14 @@ struct Job {
     std::string data, events, command;
 };
 
-Job MakeJob(unsigned seed, float skill, int opponent) {
+Job MakeJob(unsigned seed, float skill, int opponent, const std::string& size) {
     const std::string base = "/tmp/rally_stats_" + std::to_string(getpid()) + "_" + std::to_string(seed) + "_" +
                              std::to_string(opponent) + "_" + std::to_string(int(skill * 100.f));
     Job job{base + "_data", base + ".jsonl", {}};
     job.command = std::string(BASELINE_BIN) + " --headless --scene hardcourt --autoplay --seconds 1200" +
                   " --seed " + std::to_string(seed) + " --skill " + std::to_string(skill) + " --data-dir '" +
-                  job.data + "' --events '" + job.events + "' > /dev/null 2>&1";
+                  job.data + "' --events '" + job.events + "'" + (size.empty() ? "" : " --size " + size) +
+                  " > /dev/null 2>&1";
     return job;
 }
 
@@ -247,7 +249,7 @@ std::vector<std::string> ReadAndRemove(const Job& job) {
 }
 
 // Plays `matches` matches, at most `jobs` processes at once.
-Tally PlayCase(int matches, int jobs, float skill, int opponent, unsigned firstSeed) {
+Tally PlayCase(int matches, int jobs, float skill, int opponent, unsigned firstSeed, const std::string& size) {
     Tally tally;
     std::map<pid_t, Job> running;
     auto reap = [&] {
@@ -263,7 +265,7 @@ Tally PlayCase(int matches, int jobs, float skill, int opponent, unsigned firstS
     for (int i = 0; i < matches; ++i) {
         while (int(running.size()) >= jobs) reap();
         const unsigned seed = firstSeed + unsigned(i);
-        Job job = MakeJob(seed, skill, opponent);
+        Job job = MakeJob(seed, skill, opponent, size);
         if (!PrepareDataDir(job.data, opponent, seed % 2 == 1)) {
             ++tally.matches;
             continue;
@@ -287,11 +289,32 @@ int Strength(int k) {
            I::AI_Man_NetAttack[k] + I::AI_Man_Precision[k];
 }
 
+// "640x360": two whole numbers, as the game's --size takes them.
+bool IsSize(const std::string& s) {
+    const size_t x = s.find('x');
+    auto digits = [](const std::string& d) {
+        return !d.empty() && d.size() <= 5 && d.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return x != std::string::npos && digits(s.substr(0, x)) && digits(s.substr(x + 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int matches = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    const int jobs = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 6) : 6;
+    std::vector<std::string> numbers;
+    std::string size;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size" && i + 1 < argc && IsSize(argv[i + 1])) size = argv[++i];
+        else if (arg.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(arg);
+        else {
+            std::fprintf(stderr, "usage: rally_stats [matches] [jobs] [--size WxH]\n");
+            return 2;
+        }
+    }
+    const int matches = numbers.size() > 0 ? std::max(1, std::atoi(numbers[0].c_str())) : 200;
+    const int jobs = numbers.size() > 1 ? std::clamp(std::atoi(numbers[1].c_str()), 1, 6) : 6;
+    if (!size.empty()) std::printf("window size %s\n", size.c_str());
 
     std::vector<int> roster(game::AIPlayerInfo::kRosterSize);
     std::iota(roster.begin(), roster.end(), 0);
@@ -303,7 +326,7 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     for (float skill : {0.7f, 1.0f}) {
         for (const auto& [name, slot] : opponents) {
-            const Tally t = PlayCase(matches, jobs, skill, slot, seed);
+            const Tally t = PlayCase(matches, jobs, skill, slot, seed, size);
             seed += unsigned(matches);
             char title[96];
             std::snprintf(title, sizeof title, "skill %.1f, %s opponent (slot %d)", skill, name, slot);

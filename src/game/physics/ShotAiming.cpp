@@ -47,6 +47,29 @@ int ShotAiming::GetTennisFlyPattern() {
     return speed > (f.direction.x < 0.f ? 11.5f : 14.5f) ? TennisScript::HIT_TOPSPIN : TennisScript::HIT_ZHENGPAI;
 }
 
+float ShotAiming::FingerLengthBase(int flyPattern) {
+    switch (flyPattern) {
+        case TennisScript::HIT_ZHENGPAI: return 1.4f;
+        case TennisScript::HIT_TOPSPIN: return 1.f;
+        case TennisScript::HIT_BACKSPIN: return 2.f;
+        case TennisScript::HIT_SERVE_ZHENGPAI: return 1.2f;
+        case TennisScript::HIT_SERVE_BACKSPIN: return 1.7f;
+        default: return 0.f;
+    }
+}
+
+float ShotAiming::FingerLengthReference(int flyPattern) {
+    const float base = FingerLengthBase(flyPattern);
+    switch (flyPattern) {
+        case TennisScript::HIT_ZHENGPAI: return ShotInputs::zhengPaiFingerLengthAdd + base;
+        case TennisScript::HIT_TOPSPIN: return ShotInputs::TopspinFingerLengthAdd + base;
+        case TennisScript::HIT_BACKSPIN: return ShotInputs::BackspinFingerLengthAdd + base;
+        case TennisScript::HIT_SERVE_ZHENGPAI: return ShotInputs::zhengPaiServeFingerLengthAdd + base;
+        case TennisScript::HIT_SERVE_BACKSPIN: return ShotInputs::backspinServeFingerLengthAdd + base;
+        default: return 0.f;
+    }
+}
+
 namespace {
 glm::vec3 ServeDepth(const glm::vec3& D, const glm::vec3& t, float n, float a, float s) {
     if (!(a > 0.01f)) return D;
@@ -58,11 +81,11 @@ glm::vec3 ServeDepth(const glm::vec3& D, const glm::vec3& t, float n, float a, f
 }  // namespace
 
 glm::vec3 ShotAiming::GetZHENGPAIserveLandPositinFromFingerDirection(const glm::vec3& D, const glm::vec3& t, float n) {
-    return ServeDepth(D, t, n, ShotInputs::zhengPaiServeFingerLengthAdd + 1.2f, 1.2f);
+    return ServeDepth(D, t, n, FingerLengthReference(TennisScript::HIT_SERVE_ZHENGPAI), 1.2f);
 }
 
 glm::vec3 ShotAiming::GetBackspinServeLandPositinFromFingerDirection(const glm::vec3& D, const glm::vec3& t, float n) {
-    return ServeDepth(D, t, n, ShotInputs::backspinServeFingerLengthAdd + 1.7f, 1.f);
+    return ServeDepth(D, t, n, FingerLengthReference(TennisScript::HIT_SERVE_BACKSPIN), 1.f);
 }
 
 float ShotAiming::GetTheAngleWithNegative(const glm::vec3& u, const glm::vec3& v) {
@@ -258,7 +281,7 @@ glm::vec3 ShotAiming::GetZHENGPAILandPositinFromFingerDirection(const glm::vec3&
     const int method = TennisScript::playerCurrentHitMethod;
     const float a = method == TennisScript::PLAYER_HIT_METHOD_VOLLEY  ? 1.9f
                     : method == TennisScript::PLAYER_HIT_METHOD_BLOCK ? 1.6999999f
-                                                                      : ShotInputs::zhengPaiFingerLengthAdd + 1.4f;
+                                                                      : FingerLengthReference(TennisScript::HIT_ZHENGPAI);
     const float h = kDepthStep;
     return StrokeDepth(P, t, n, a, (h - 2.7f) * DepthRatio(P) + 0.7f, h - 2.f, 1.f);
 }
@@ -267,14 +290,14 @@ glm::vec3 ShotAiming::GetTopspinLandPositinFromFingerDirection(const glm::vec3& 
     if (n < 0.2f) return P;
     const int method = TennisScript::playerCurrentHitMethod;
     const bool close = method == TennisScript::PLAYER_HIT_METHOD_VOLLEY || method == TennisScript::PLAYER_HIT_METHOD_BLOCK;
-    const float a = close ? 1.f : ShotInputs::TopspinFingerLengthAdd + 1.f;
+    const float a = close ? 1.f : FingerLengthReference(TennisScript::HIT_TOPSPIN);
     const float h = kDepthStep;
     return StrokeDepth(P, t, n, a, (h - 0.7f) * DepthRatio(P) + 0.7f, h - 1.f, 1.f);
 }
 
 glm::vec3 ShotAiming::GetBackspinLandPositinFromFingerDirection(const glm::vec3& P, const glm::vec3& t, float n) {
     const float h = kDepthStep;
-    return StrokeDepth(P, t, n, ShotInputs::BackspinFingerLengthAdd + 2.f, (2.5f * h - 0.7f) * DepthRatio(P) + 0.7f,
+    return StrokeDepth(P, t, n, FingerLengthReference(TennisScript::HIT_BACKSPIN), (2.5f * h - 0.7f) * DepthRatio(P) + 0.7f,
                        2.5f * h, 1.7f);
 }
 

@@ -16,6 +16,12 @@ struct ShotAiming {
 
     static int GetTennisFlyPattern();
 
+    // The swipe length, in inches, that sends a groundstroke or serve of the
+    // fly pattern to its plain depth (a longer one goes deeper): the base
+    // length, or with this screen class's own add. 0 for other patterns.
+    static float FingerLengthBase(int flyPattern);
+    static float FingerLengthReference(int flyPattern);
+
     static glm::vec3 GetZHENGPAIserveLandPositinFromFingerDirection(const glm::vec3& destination,
                                                                     const glm::vec3& tennisPosition,
                                                                     float fingerTouchLength);

@@ -21,6 +21,8 @@
 #include "game/match/TennisState.h"
 #include "game/physics/GroundCollisionPlane001.h"
 #include "game/physics/PhysicsCalculate.h"
+#include "game/physics/ShotAiming.h"
+#include "game/physics/TennisScript.h"
 #include "game/physics/TennisSpace.h"
 #include "game/players/PlayerAnimationControl.h"
 #include "game/players/PlayerMove.h"
@@ -70,7 +72,37 @@ glm::vec2 AutoPlayer::Centre() const {
 void AutoPlayer::Tap(double now, glm::vec2 at) { Swipe(now, at, at, 1.0 / 60.0, 0.f, now + 0.05); }
 
 void AutoPlayer::Swipe(double now, glm::vec2 from, glm::vec2 to, double duration, float releaseAtZ, double latest) {
+    KeepOnScreen(from, to);
     gesture_ = {true, false, now, std::max(duration, 1e-3), latest, from, to, releaseAtZ};
+}
+
+glm::vec2 AutoPlayer::SwipeOnThisScreen(glm::vec2 inches, int flyPattern) const {
+    // The hand's lengths are those of the base references; on a screen class
+    // whose references are shorter or longer it swipes as much shorter or
+    // longer, so the ball goes as deep.
+    const float base = ShotAiming::FingerLengthBase(flyPattern);
+    const float scale = base > 0.f ? ShotAiming::FingerLengthReference(flyPattern) / base : 1.f;
+    return Pixels(1.f) * scale * inches;
+}
+
+void AutoPlayer::KeepOnScreen(glm::vec2& from, glm::vec2& to) const {
+    // A finger stays on the glass: the swipe starts where the whole of it
+    // fits, and one longer than the screen allows is cut to what fits.
+    const glm::vec2 size{static_cast<float>(eng::Screen::width), static_cast<float>(eng::Screen::height)};
+    const float margin = std::min(Pixels(0.06f), 0.05f * std::min(size.x, size.y));
+    const glm::vec2 lo{margin}, hi = size - margin;
+    const glm::vec2 room = hi - lo;
+    if (!(room.x > 0.f && room.y > 0.f)) {
+        from = to = 0.5f * size;
+        return;
+    }
+    glm::vec2 d = to - from;
+    float cut = 1.f;
+    if (std::fabs(d.x) > room.x) cut = std::min(cut, room.x / std::fabs(d.x));
+    if (std::fabs(d.y) > room.y) cut = std::min(cut, room.y / std::fabs(d.y));
+    d *= cut;
+    from = glm::clamp(from, lo - glm::min(d, glm::vec2(0.f)), hi - glm::max(d, glm::vec2(0.f)));
+    to = from + d;
 }
 
 void AutoPlayer::OnFrameStart() {
@@ -250,7 +282,9 @@ void AutoPlayer::ServeToss(double now, const eng::Rigidbody& ball) {
     const float rad = glm::radians(angle);
     const glm::vec2 c = Centre();
     const glm::vec2 from{c.x, (second ? 1.4f : 0.25f) * c.y};
-    const glm::vec2 to = from + Pixels(length) * glm::vec2(std::sin(rad), second ? -std::cos(rad) : std::cos(rad));
+    const int pattern = second ? TennisScript::HIT_SERVE_BACKSPIN : TennisScript::HIT_SERVE_ZHENGPAI;
+    const glm::vec2 to =
+        from + SwipeOnThisScreen(length * glm::vec2(std::sin(rad), second ? -std::cos(rad) : std::cos(rad)), pattern);
     Swipe(now, from, to, 0.15, 0.f, now + 0.3);
     actedThisState_ = true;
 }
@@ -264,8 +298,8 @@ void AutoPlayer::StrikeComingBall(double now, const glm::vec3& D) {
     const float toRelease = (releaseZ - ball.position().z) / ball.velocity.z;
     if (toRelease > 0.3f) return;
     // The stroke a person picks. From the back of the court: topspin or flat
-    // drives (the flat ball is the faster, the harder to return), the surer
-    // the hand the more topspin, and now and then a slice to change the pace
+    // drives (the flat ball is the faster, the harder to return), the risky
+    // topspin the more often the surer the hand, and now and then a slice to change the pace
     // (after a slice the opponent does not slice back short). From well inside
     // the baseline no slice: it would carry the player on to the net, where
     // passing shots beat it. A short ball in the service box is chipped, or
@@ -277,22 +311,24 @@ void AutoPlayer::StrikeComingBall(double now, const glm::vec3& D) {
     const float pick = std::uniform_real_distribution<float>(0.f, 1.f)(rng_);
     enum class Kind { Flat, Topspin, Slice };
     constexpr float kSliceShare = 0.15f;
-    Kind kind = pick < kSliceShare ? Kind::Slice : pick < kSliceShare + 0.02f + 0.4f * skill_ ? Kind::Topspin : Kind::Flat;
+    const float topspinShare = 0.02f + 0.4f * std::pow(skill_, 4.f);
+    Kind kind = pick < kSliceShare ? Kind::Slice : pick < kSliceShare + topspinShare ? Kind::Topspin : Kind::Flat;
     if (kind == Kind::Slice && D.z < TennisSpace::playerAfterLandOrVolleyZ1) kind = Kind::Topspin;
     if (bounce.z < TennisSpace::middleSecondBottom.z) kind = pick < 0.8f ? Kind::Slice : Kind::Flat;
     const bool fast = kind == Kind::Topspin;
-    const float length = std::max(0.4f, (fast ? 1.6f : 1.4f) + Noise(0.15f + miss));
+    const float length = std::max(0.4f, (fast ? 1.6f : 1.4f) + Noise(0.15f + 1.6f * miss));
     const double duration = std::max(0.04, (fast ? 0.08 : 0.22) + static_cast<double>(Noise(fast ? 0.01f : 0.04f)));
     // Aim away from the opponent (a swipe to the right sends the ball to -x),
-    // towards the side line but inside the band of safe angles; a sharper
-    // player aims wider, a clumsy one scatters.
+    // towards the side line but inside the band of safe angles; only a sure
+    // hand dares the wide angles, a clumsy one scatters.
     const float opponentX = GameLogic::AIplayer ? GameLogic::AIplayer->transform.position().x : 0.f;
     const float away = opponentX > TennisSpace::middleMiddle.x ? 1.f : -1.f;
-    const float aim = away * 1.3f * skill_ + Noise(0.1f + 0.4f * miss);
+    const float aim = away * 1.3f * std::pow(skill_, 3.f) + Noise(0.1f + 0.4f * miss);
     const glm::vec2 c = Centre();
     const bool down = kind == Kind::Slice;
     const glm::vec2 from{c.x + Noise(Pixels(0.2f)), (down ? 1.2f : 0.2f) * c.y};
-    const glm::vec2 to = from + glm::vec2(Pixels(aim), Pixels(down ? -length : length));
+    const int pattern = down ? TennisScript::HIT_BACKSPIN : fast ? TennisScript::HIT_TOPSPIN : TennisScript::HIT_ZHENGPAI;
+    const glm::vec2 to = from + SwipeOnThisScreen({aim, down ? -length : length}, pattern);
     Swipe(now, from, to, duration, releaseZ, now + 1.5);
     actedThisState_ = true;
     ballToAnswer_ = false;

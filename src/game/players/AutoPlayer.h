@@ -53,6 +53,10 @@ private:
     void Feed(double now);
     void Tap(double now, glm::vec2 at);
     void Swipe(double now, glm::vec2 from, glm::vec2 to, double duration, float releaseAtZ, double latest);
+    // A swipe in inches as the hand learnt it, in pixels as long as this
+    // screen class's references ask for the fly pattern.
+    glm::vec2 SwipeOnThisScreen(glm::vec2 inches, int flyPattern) const;
+    void KeepOnScreen(glm::vec2& from, glm::vec2& to) const;
     float Noise(float sigma);
     float Pixels(float inches) const;
     glm::vec2 Centre() const;

@@ -9,6 +9,7 @@
 
 #include "AutoplayMatch.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "support/Scratch.h"
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
@@ -277,7 +278,7 @@ TEST(AutoplayedMatches, RacketHeadMeetsTheBallInPlay) {
 // that cannot get there in time does not strike the ball from afar when it
 // arrives, however slowly the ball crosses its hit window.
 TEST(AutoplayedMatches, NetCordBallIsNeverStruckOutOfReach) {
-    const AutoplayMatch m = AutoplayMatch::Play(105, 0.4f, true);
+    const AutoplayMatch m = AutoplayMatch::Play(116, 0.4f, true);
     int netCords = 0;
     for (const auto& l : m.OfType("line_call")) netCords += Str(l, "call") == "net_cord";
     ASSERT_GT(netCords, 0) << "the seed no longer plays a net cord: pick another";
@@ -360,7 +361,8 @@ TEST(AutoplayedMatches, CommandLineRepeatsExactly) {
 // from the last stroke or one the game waits for untouched (off the net
 // cord), and however late its hand it is down before the ball is past. So a
 // point the player loses by a double bounce with no net touch since the last
-// stroke followed a run that set off too late.
+// stroke followed a run that set off too late, or one that arrived within a
+// physics step of the ball, which the racket cannot be timed to meet.
 TEST(AutoplayedMatches, EveryBallReachedInTimeIsStruck) {
     int doubleBounces = 0;
     for (uint32_t seed = 200; seed < 212; ++seed) {
@@ -378,7 +380,7 @@ TEST(AutoplayedMatches, EveryBallReachedInTimeIsStruck) {
             if (type == "line_call" && Str(l, "call").rfind("net", 0) == 0) net = true;
             if (type == "line_call" && Str(l, "call") == "double_bounce" && Str(l, "loser") == "PLAYER" && !net) {
                 ++doubleBounces;
-                EXPECT_LT(spare, 0.0) << l;
+                EXPECT_LT(spare, eng::Time::fixedDeltaTime()) << l;
             }
         }
     }

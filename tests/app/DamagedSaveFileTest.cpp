@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -290,6 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
         Obstacle{"DirectoryAtItsPlace",
                  [](const DataDir& dir, std::optional<test::SmallDisk>&) {
                      return fs::remove(dir.save()) && fs::create_directory(dir.save());
+                 },
+                 false},
+        Obstacle{"NamedPipeAtItsPlace",
+                 [](const DataDir& dir, std::optional<test::SmallDisk>&) {
+                     return fs::remove(dir.save()) && ::mkfifo(dir.save().c_str(), 0600) == 0;
                  },
                  false},
         Obstacle{"FullDisk",

@@ -120,6 +120,12 @@ std::string FileUri(const std::string& path, const char* query) {
     return uri + "?" + query;
 }
 
+// Says once why nothing will be kept this run; false, for the caller to return.
+bool ProgressNotSaved(const std::string& why) {
+    Log::Error("saved data " + why + "; progress will not be saved");
+    return false;
+}
+
 constexpr int kWritable = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
 constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
 
@@ -150,10 +156,10 @@ bool PrefsDatabase::OpenFile(Contents& contents) {
     if (!parent.empty()) fs::create_directories(parent, ec);
     lock_ = std::make_unique<DirectoryLock>(parent.string());
     std::string error;
+    if (StoreFiles::IsInTheWay(path, error)) return ProgressNotSaved(path + " cannot be written (" + error + ")");
     if (lock_->state() == DirectoryLock::State::TakenByAnother) {
         ReadWithoutWriting(contents, error);
-        Log::Error("saved data " + path + " is in use by another running game; progress will not be saved");
-        return false;
+        return ProgressNotSaved(path + " is in use by another running game");
     }
     StoreFiles::SetAsideAnOrphanLog(path);
     std::vector<bool> before = StoreFiles::Existing(path);
@@ -170,10 +176,8 @@ bool PrefsDatabase::OpenFile(Contents& contents) {
     if (outcome == Outcome::Damaged) {
         std::string aside;
         if (!StoreFiles::MoveAside(path, aside)) {
-            Log::Error("saved data " + path + " could not be read (" + error +
-                       ") nor moved aside; progress will not be saved");
             StoreFiles::RemoveCreated(path, before);
-            return false;
+            return ProgressNotSaved(path + " could not be read (" + error + ") nor moved aside");
         }
         Log::Warning("saved data " + path + " could not be read (" + error + "); moved to " + aside +
                      ", starting from defaults");
@@ -183,8 +187,7 @@ bool PrefsDatabase::OpenFile(Contents& contents) {
     }
     Disconnect();
     StoreFiles::RemoveCreated(path, before);
-    Log::Error("saved data cannot be written at " + path + " (" + error + "); progress will not be saved");
-    return false;
+    return ProgressNotSaved(path + " cannot be written (" + error + ")");
 }
 
 PrefsDatabase::Outcome PrefsDatabase::ReadWithoutWriting(Contents& contents, std::string& error) {

@@ -101,6 +101,13 @@ bool StoreFiles::IsLink(const std::string& file, std::string& error) {
     return true;
 }
 
+bool StoreFiles::IsInTheWay(const std::string& file, std::string& error) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return false;
+    error = S_ISDIR(st.st_mode) ? "a directory is in the way" : "something that is not a file is in the way";
+    return true;
+}
+
 bool StoreFiles::IsForeignFile(const std::string& file, std::string& error) {
     constexpr std::string_view kHeader("SQLite format 3\0", 16);
     struct stat st {};

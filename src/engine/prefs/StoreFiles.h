@@ -14,6 +14,10 @@ public:
     // A link could lead the writes anywhere, and a hard link is another
     // file's data too: both are refused like a foreign file.
     static bool IsLink(const std::string& file, std::string& error);
+    // Something at the file's place that is no file (a directory, a named
+    // pipe, a device): SQLite could not use it, and reading a pipe could wait
+    // for ever.
+    static bool IsInTheWay(const std::string& file, std::string& error);
     // A file with something in it that does not start as every SQLite file
     // does is another program's: SQLite is not let near it, so that it cannot
     // clear the log beside it before the two go aside.

@@ -6,7 +6,6 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 
 namespace eng {
@@ -154,16 +153,13 @@ const ChainReach* Animator::reach(int index) const {
 
 void Animator::PoseDone() {
     reachesDue_ = true;
-    if (RenderSystem::drawing()) ShowReaches();
+    if (reachEveryFrame || RenderSystem::drawing()) ShowReaches();
 }
 
 void Animator::ShowReaches() {
     if (!reachesDue_) return;
     reachesDue_ = false;
-    const int64_t frame = Time::frameCount();
-    const bool resumed = frame == reachesShownAt_ + 1;
-    reachesShownAt_ = frame;
-    for (ChainReach& r : reaches_) r.Apply(resumed);
+    for (ChainReach& r : reaches_) r.Apply();
 }
 
 void Animator::Rebind() {

@@ -56,6 +56,10 @@ public:
     const ChainReach* reach(int index) const;
     // Lays the reaches over this frame's pose, if they are not on it yet.
     void ShowReaches();
+    // Lays them on as it advances in frames not drawn as well, while a
+    // measure may read them soon: each reach starts from the clip's pose, so
+    // it then ends where a drawn frame's would.
+    bool reachEveryFrame = false;
 
     // Driven by AnimatorSystem.
     void Advance(float deltaTime);
@@ -94,7 +98,6 @@ private:
     bool playing_ = false;
     bool justPlayed_ = false;
     bool reachesDue_ = false;  // this frame's pose is shown without its reaches yet
-    int64_t reachesShownAt_ = -2;  // the frame they were last laid on
 
     // The pose faded out of: its clip and time, and the fade's progress.
     int fromClip_ = -1;

@@ -10,11 +10,9 @@ namespace eng {
 namespace {
 // Passes from the end up the chain: at most this many, and none once the end
 // is within a millimetre or a pass brought it less than a tenth of one nearer.
-// A reach laid on the frame before goes on from its bend and needs few; one
-// laid only now and then (on frames not drawn, when it is read) starts from
-// the clip's pose and takes what a run of drawn frames would have.
-constexpr int kPasses = 12;
-constexpr int kPassesFromClip = 40;
+// Each reach starts from the clip's pose, so where it ends is the same
+// whether the frames before were drawn (and reached) or not.
+constexpr int kPasses = 40;
 constexpr float kClose = 1e-3f;
 constexpr float kStall = 1e-4f;
 const glm::quat kIdentity(1.f, 0.f, 0.f, 0.f);
@@ -49,7 +47,7 @@ void ChainReach::Bind(const std::vector<Transform*>& links, Transform* end, cons
     int next = static_cast<int>(links.size()) - 1;
     for (Transform* t = end; t; t = ParentOf(*t)) {
         const bool isLink = next >= 0 && t == links[next];
-        path_.push_back(Node{t, isLink ? next : -1, glm::vec3(0.f), kIdentity, kIdentity, kIdentity});
+        path_.push_back(Node{t, isLink ? next : -1, glm::vec3(0.f), kIdentity, kIdentity});
         if (isLink && next-- == 0) break;
     }
     if (next >= 0) {
@@ -77,12 +75,9 @@ void ChainReach::Place() {
     }
 }
 
-void ChainReach::Apply(bool resumed) {
+void ChainReach::Apply() {
     const float w = std::isfinite(weight) ? std::clamp(weight, 0.f, 1.f) : 0.f;
-    if (w <= 0.f || path_.size() < 2) {
-        for (Node& n : path_) n.bend = kIdentity;
-        return;
-    }
+    if (w <= 0.f || path_.size() < 2) return;
     // A joint to follow is looked up only when the reach is on: it walks the hierarchy.
     const glm::vec3 aim = followJoint_ ? followJoint_->position() : target;
     if (!std::isfinite(glm::dot(aim, aim))) return;
@@ -92,20 +87,10 @@ void ChainReach::Apply(bool resumed) {
     const size_t end = path_.size() - 1;
     for (Node& n : path_) n.posed = n.joint->localRotation;
     Place();
-    const float fromClip = glm::distance(path_[end].position, goal);
-    // Last frame's bend is the better start unless the clip swung far since.
-    for (Node& n : path_) n.joint->localRotation = glm::normalize(n.bend * n.posed);
-    Place();
     float gap = glm::distance(path_[end].position, goal);
-    if (gap > fromClip) {
-        for (Node& n : path_) n.joint->localRotation = n.posed;
-        Place();
-        gap = fromClip;
-    }
     // Passes until the end is there, or (out of reach) comes no nearer.
     float before = gap + 1.f;
-    const int passes = resumed ? kPasses : kPassesFromClip;
-    for (int pass = 0; pass < passes && gap >= kClose && before - gap >= kStall; ++pass) {
+    for (int pass = 0; pass < kPasses && gap >= kClose && before - gap >= kStall; ++pass) {
         before = gap;
         // Up the chain, each joint turns the end about itself. A turn moves
         // only the joints below it, which this pass has done with, so only
@@ -125,7 +110,6 @@ void ChainReach::Apply(bool resumed) {
         Place();
         gap = glm::distance(path_[end].position, goal);
     }
-    for (Node& n : path_) n.bend = glm::normalize(n.joint->localRotation * glm::inverse(n.posed));
     if (w < 1.f)
         for (Node& n : path_) n.joint->localRotation = glm::slerp(n.posed, n.joint->localRotation, w);
 }

@@ -42,10 +42,9 @@ public:
     // A reach that follows a joint not found does nothing.
     void Bind(const std::vector<Transform*>& links, Transform* end, const Transform* follow);
     void Unbind();
-    // Bends the bound joints toward the target by the weight. At weight 0
-    // the clip's pose stays and the next reach starts from it. `resumed`:
-    // the reach was applied on the frame before, so few passes finish it.
-    void Apply(bool resumed);
+    // Bends the bound joints toward the target by the weight, starting from
+    // the clip's pose. At weight 0 the clip's pose stays.
+    void Apply();
 
 private:
     // A joint on the way from the chain's root to its end, placed in the
@@ -56,10 +55,6 @@ private:
         glm::vec3 position;
         glm::quat rotation;
         glm::quat posed;  // the clip's rotation, kept for the blend
-        // The last frame's bend over the clip's pose, in the parent's frame:
-        // the next frame starts from it, so a target that moves a little
-        // takes a pass or none instead of a dozen.
-        glm::quat bend;
     };
     // Places every node from the chain's root down to its end.
     void Place();

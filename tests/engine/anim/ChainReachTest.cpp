@@ -108,6 +108,24 @@ TEST(ChainReach, AFrameNotDrawnLaysTheReachOnOnceWhenAsked) {
     EXPECT_LT(glm::distance(arm.handAt(), reached), 1e-4f);
 }
 
+// A reach ends where it would had every frame before been drawn (and
+// reached): headless runs and drawn ones measure the same racket.
+TEST(ChainReach, EndsAsIfEveryFrameHadBeenDrawn) {
+    Arm everyFrame, lastFrameOnly;
+    glm::vec3 reached[2];
+    for (int k = 0; k < 2; ++k) {
+        Arm& arm = k == 0 ? everyFrame : lastFrameOnly;
+        for (int frame = 0; frame < 12; ++frame) {
+            const float f = static_cast<float>(frame);
+            arm.animator->SetReach(arm.reach, {0.2f + 0.03f * f, 1.5f + 0.04f * f, 0.5f - 0.02f * f}, 1.f);
+            test::RunFrames(1);
+            if (k == 0) arm.animator->ShowReaches();
+        }
+        reached[k] = arm.handAt();
+    }
+    EXPECT_EQ(reached[0], reached[1]);
+}
+
 // Out of reach, the arm points straight at the target.
 TEST(ChainReach, ArmStretchesTowardATargetOutOfReach) {
     Arm arm;

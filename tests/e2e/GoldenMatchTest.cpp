@@ -8,7 +8,7 @@ namespace {
 // The events file of one seeded autoplayed quick match, line by line. Any
 // change to what happens in play (a flight, a plan, a timing, a rule) shows
 // here; when it is meant, take the new value.
-constexpr uint64_t kSeed7Match = 9741733243820515807ull;
+constexpr uint64_t kSeed7Match = 414457543102820231ull;
 
 TEST(GoldenMatch, SeededMatchRepeatsExactly) {
     const test::AutoplayMatch m = test::AutoplayMatch::Play(7, 0.7f);

@@ -14,12 +14,15 @@ const bool kRegistered = RegisterStaticReset(&UiCanvas::ResetStatics);
 }  // namespace
 
 float UiCanvas::ScaleFactor() {
-    return Screen::height > 0 ? static_cast<float>(Screen::height) / kReferenceHeight : 1.f;
+    if (Screen::width <= 0 || Screen::height <= 0) return 1.f;
+    // The whole reference box fits: a screen narrower than 5:3 gets more height, not less width.
+    return std::min(static_cast<float>(Screen::height) / kReferenceHeight,
+                    static_cast<float>(Screen::width) / kReferenceWidth);
 }
 
 glm::vec2 UiCanvas::Size() {
     float s = ScaleFactor();
-    return {static_cast<float>(std::max(Screen::width, 1)) / s, kReferenceHeight};
+    return {static_cast<float>(std::max(Screen::width, 1)) / s, static_cast<float>(std::max(Screen::height, 1)) / s};
 }
 
 void UiCanvas::OnEnable() {

@@ -7,8 +7,9 @@
 namespace eng {
 
 // The root of a tree of retained widgets. Widgets are laid out in reference
-// units: the canvas is 480 units high and as wide as the window's shape asks
-// (800 at 5:3), and one unit is Screen::height / 480 pixels. Canvases draw in
+// units, and the 800 x 480 reference box is scaled to fit the window whole:
+// the canvas is 480 units high and wider on a screen wider than 5:3, 800 units
+// wide and taller on a narrower one. Canvases draw in
 // ascending sortingOrder over the 3D view; the same order decides which one a
 // touch reaches first.
 class UiCanvas : public Component {

@@ -1,6 +1,5 @@
 #include "game/menus/MenuBallStage.h"
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
@@ -37,10 +36,8 @@ std::shared_ptr<eng::Mesh> BallMesh() {
 void MenuBallStage::Build(eng::GameObject* screen) {
     eng::GameObject* stage = eng::GameObject::Create("BallStage", screen);
     auto* picture = stage->AddComponent<eng::UiRawImage>();
-    // Exactly the canvas (480 units high, as wide as the screen's shape), so
-    // that the camera's pixels are the screen's.
-    const float aspect = static_cast<float>(eng::Screen::width) / static_cast<float>(std::max(eng::Screen::height, 1));
-    picture->size = {eng::UiCanvas::kReferenceHeight * aspect, eng::UiCanvas::kReferenceHeight};
+    // Exactly the canvas, so that the camera's pixels are the screen's.
+    picture->size = eng::UiCanvas::Size();
     picture->raycastTarget = false;
 
     eng::GameObject* eye = eng::GameObject::Create("BallCamera", stage);

@@ -37,17 +37,20 @@ UI_Background* BuildBackground(eng::GameObject* root) {
     auto* background = o->AddComponent<UI_Background>();
     // A sky that darkens upwards, in narrow bands that read as a gradient.
     constexpr int kBands = 16;
+    constexpr float kOverhang = 400.f;
     const glm::vec4 low{0.13f, 0.38f, 0.64f, 1.f}, high{0.03f, 0.08f, 0.2f, 1.f};
     for (int i = 0; i < kBands; ++i) {
         const float f = static_cast<float>(i) / (kBands - 1);
-        auto* band =
-            MenuLook::Group(o, "Band" + std::to_string(i), {0.f, -225.f + i * 30.f})->AddComponent<eng::UiImage>();
-        band->size = {2000.f, 31.f};
+        // The top band reaches up past the reference box, for screens taller than 5:3.
+        const float reach = i == kBands - 1 ? kOverhang : 0.f;
+        auto* band = MenuLook::Group(o, "Band" + std::to_string(i), {0.f, -225.f + i * 30.f + reach * 0.5f})
+                         ->AddComponent<eng::UiImage>();
+        band->size = {2000.f, 31.f + reach};
         band->color = low + (high - low) * f;
         band->raycastTarget = false;
     }
-    auto* court = MenuLook::Group(o, "Court", {0.f, -215.f})->AddComponent<eng::UiImage>();
-    court->size = {2000.f, 50.f};
+    auto* court = MenuLook::Group(o, "Court", {0.f, -215.f - kOverhang * 0.5f})->AddComponent<eng::UiImage>();
+    court->size = {2000.f, 50.f + kOverhang};
     court->color = {0.2f, 0.5f, 0.3f, 1.f};
     court->raycastTarget = false;
     return background;

@@ -52,17 +52,18 @@ TEST_F(Layout, NativeSizeIsTheTexturesPixelSize) {
 
 struct ScreenCase {
     int width, height;
-    float canvasWidth, pixelsPerUnit;
+    float canvasWidth, canvasHeight, pixelsPerUnit;
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 class CanvasScale : public test::UiFixture, public testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(CanvasScale, ReferenceHeightFillsTheWindow) {
+TEST_P(CanvasScale, ReferenceBoxFitsTheWindow) {
     const ScreenCase& c = GetParam();
     eng::Screen::width = c.width;
     eng::Screen::height = c.height;
     EXPECT_FLOAT_EQ(eng::UiCanvas::ScaleFactor(), c.pixelsPerUnit);
     EXPECT_FLOAT_EQ(eng::UiCanvas::Size().x, c.canvasWidth);
+    EXPECT_FLOAT_EQ(eng::UiCanvas::Size().y, c.canvasHeight);
     // A widget pinned to the right edge stays there on every shape.
     eng::GameObject* o = eng::GameObject::Create("right", canvas);
     auto* w = o->AddComponent<eng::UiImage>();
@@ -75,9 +76,12 @@ TEST_P(CanvasScale, ReferenceHeightFillsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CanvasScale,
-                         testing::Values(ScreenCase{800, 480, 800.f, 1.f}, ScreenCase{1280, 720, 1280.f / 1.5f, 1.5f},
-                                         ScreenCase{2400, 1080, 2400.f / 2.25f, 2.25f},
-                                         ScreenCase{640, 480, 640.f, 1.f}),
+                         testing::Values(ScreenCase{800, 480, 800.f, 480.f, 1.f},
+                                         ScreenCase{1280, 720, 1280.f / 1.5f, 480.f, 1.5f},
+                                         ScreenCase{2400, 1080, 2400.f / 2.25f, 480.f, 2.25f},
+                                         // Narrower than 5:3: the reference width fits, the height grows.
+                                         ScreenCase{640, 480, 800.f, 600.f, 0.8f},
+                                         ScreenCase{1024, 768, 800.f, 600.f, 1.28f}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -4,7 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRectMask.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/SelectPlayerItem.h"
@@ -89,6 +91,9 @@ void SelectPlayerItemList::Update() {
 SelectPlayerItemList* SelectPlayerItemList::Build(eng::GameObject* parent) {
     eng::GameObject* o = MenuLook::Group(parent, "PlayerItemList");
     auto* list = o->AddComponent<SelectPlayerItemList>();
+    // Cards further along stay out of sight on a screen wider than the reference box,
+    // rather than showing cut off at its edge.
+    o->AddComponent<eng::UiRectMask>()->size = {eng::UiCanvas::kReferenceWidth, eng::UiCanvas::kReferenceHeight};
     // The card in front, the one Next takes, stands in a frame of the highlight colour.
     MenuLook::Panel(o, "Chosen", {0.f, 0.f}, SelectPlayerItem::kSize + glm::vec2(16.f), MenuLook::kHighlight);
     list->uiGrid = MenuLook::Group(o, "Grid");

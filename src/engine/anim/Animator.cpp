@@ -153,7 +153,9 @@ const ChainReach* Animator::reach(int index) const {
 
 void Animator::PoseDone() {
     reachesDue_ = true;
-    if (reachEveryFrame || RenderSystem::drawing()) ShowReaches();
+    const bool drawn = RenderSystem::drawing();
+    for (ChainReach& r : reaches_) r.KeepPlace(!drawn);
+    if (drawn) ShowReaches();
 }
 
 void Animator::ShowReaches() {

@@ -54,12 +54,9 @@ public:
     // Where a reach aims (world space) and how far it bends the pose there.
     void SetReach(int reach, const glm::vec3& target, float weight);
     const ChainReach* reach(int index) const;
-    // Lays the reaches over this frame's pose, if they are not on it yet.
+    // Lays the reaches over this frame's pose, if they are not on it yet,
+    // bending it as the frame would have had it been drawn.
     void ShowReaches();
-    // Lays them on as it advances in frames not drawn as well, while a
-    // measure may read them soon: each reach starts from the clip's pose, so
-    // it then ends where a drawn frame's would.
-    bool reachEveryFrame = false;
 
     // Driven by AnimatorSystem.
     void Advance(float deltaTime);

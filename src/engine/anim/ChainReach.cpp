@@ -75,6 +75,12 @@ void ChainReach::Place() {
     }
 }
 
+void ChainReach::KeepPlace(bool keep) {
+    const Transform* base = path_.empty() ? nullptr : ParentOf(*path_.front().joint);
+    placeKept_ = keep && base && weight > 0.f && !followJoint_;
+    if (placeKept_) baseFromWorld_ = base->worldToLocal();
+}
+
 void ChainReach::Apply() {
     const float w = std::isfinite(weight) ? std::clamp(weight, 0.f, 1.f) : 0.f;
     if (w <= 0.f || path_.size() < 2) return;
@@ -83,7 +89,12 @@ void ChainReach::Apply() {
     if (!std::isfinite(glm::dot(aim, aim))) return;
     // Work in the space of the chain root's parent: its own pose does not change here.
     const Transform* base = ParentOf(*path_.front().joint);
-    const glm::vec3 goal = base ? base->InverseTransformPoint(aim) : aim;
+    glm::vec3 goal = aim;
+    if (base && placeKept_ && !followJoint_)
+        goal = glm::vec3(baseFromWorld_ * glm::vec4(aim, 1.f));  // where the target was as the pose was made
+    else if (base)
+        goal = base->InverseTransformPoint(aim);
+    placeKept_ = false;
     const size_t end = path_.size() - 1;
     for (Node& n : path_) n.posed = n.joint->localRotation;
     Place();

@@ -45,6 +45,11 @@ public:
     // Bends the bound joints toward the target by the weight, starting from
     // the clip's pose. At weight 0 the clip's pose stays.
     void Apply();
+    // Keeps where the chain stands in the world as the clip poses it, for an
+    // Apply later in the frame (after the figure has moved on): it then bends
+    // the joints as it would have at once. A reach that follows a joint goes
+    // where that joint is when it applies. False: the next Apply is at once.
+    void KeepPlace(bool keep);
 
 private:
     // A joint on the way from the chain's root to its end, placed in the
@@ -64,6 +69,8 @@ private:
     std::string follow_;
     std::vector<Node> path_;
     const Transform* followJoint_ = nullptr;
+    bool placeKept_ = false;
+    glm::mat4 baseFromWorld_{1.f};
 };
 
 }  // namespace eng

@@ -123,9 +123,6 @@ void StrokeReach::Update(const eng::Transform& body, const eng::Rigidbody* ball,
         Release(deltaTime);
     }
     animator_->SetReach(layer_, target_, weight_);
-    // On the ball, the stroke may land at the next frame's steps and measure
-    // the racket as this frame holds it.
-    animator_->reachEveryFrame = weight_ >= 1.f;
     animator_->SetReach(leftHandLayer_, target_, twoHanded_ ? weight_ : 0.f);
 }
 

@@ -126,6 +126,21 @@ TEST(ChainReach, EndsAsIfEveryFrameHadBeenDrawn) {
     EXPECT_EQ(reached[0], reached[1]);
 }
 
+// Read later in the frame, after the figure has moved on, a reach bends the
+// arm as it would have as the pose was made (as a drawn frame shows it).
+TEST(ChainReach, ReadAfterTheFigureMovedBendsAsThePoseWasMade) {
+    Arm atOnce, later;
+    const glm::vec3 target{0.5f, 1.6f, 0.3f};
+    for (Arm* arm : {&atOnce, &later}) {
+        arm->animator->SetReach(arm->reach, target, 1.f);
+        test::RunFrames(1);
+    }
+    atOnce.animator->ShowReaches();
+    for (Arm* arm : {&atOnce, &later}) arm->root->transform.localPosition += glm::vec3(0.3f, 0.f, -0.2f);
+    const glm::vec3 moved = later.handAt() - later.root->transform.position();
+    EXPECT_EQ(moved, atOnce.handAt() - atOnce.root->transform.position());
+}
+
 // Out of reach, the arm points straight at the target.
 TEST(ChainReach, ArmStretchesTowardATargetOutOfReach) {
     Arm arm;

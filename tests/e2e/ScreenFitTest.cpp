@@ -22,6 +22,7 @@
 #include "game/menus/MenuTapDriver.h"
 #include "game/menus/MyButton.h"
 #include "game/presentation/GameOver_UI.h"
+#include "game/presentation/PresentationLinks.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/services/HostScript.h"
 #include "game/services/MoreGames.h"
@@ -135,7 +136,6 @@ TEST_P(ScreenFit, EveryButtonAndLabelFitsTheScreen) {
     // A thumb needs about 36 reference units (7.5% of the reference height) each way.
     const float thumb = 36.f * eng::UiCanvas::ScaleFactor();
     const std::vector<Touchable> buttons = TouchablesUnder(*root);
-    EXPECT_FALSE(buttons.empty());
     for (size_t i = 0; i < buttons.size(); ++i) {
         const Touchable& a = buttons[i];
         EXPECT_TRUE(inside(a.rect)) << PathOf(*a.object) << " at " << Describe(a.rect) << " leaves the screen";
@@ -148,15 +148,18 @@ TEST_P(ScreenFit, EveryButtonAndLabelFitsTheScreen) {
                                                   << PathOf(*b.object) << " at " << Describe(b.rect);
         }
     }
+    size_t shownLabels = 0;
     std::vector<eng::UiText*> labels;
     root->GetComponentsInChildren(labels, false);
     for (const eng::UiText* label : labels) {
         const eng::Rect r = label->ScreenRect();
         // A list's cards parked beside the screen are not cut off, only out of sight.
         if (label->text.empty() || ClippedBy(label->gameObject()) || !Overlap(r, window)) continue;
+        ++shownLabels;
         EXPECT_TRUE(inside(r)) << PathOf(label->gameObject()) << " \"" << label->text << "\" at " << Describe(r)
                                << " leaves the screen";
     }
+    EXPECT_GT(buttons.size() + shownLabels, 0u) << "nothing of the screen is shown";
 }
 
 void Tap(const std::string& path) { ASSERT_TRUE(test::TapWidget(path)) << path; }
@@ -228,6 +231,24 @@ const ScreenCase kScreens[] = {
      },
      "UI_Control/Setting/WithdrawData"},
     {"Store", [] { TapAndLoad("UI_Control/MainMenu/Store"); }, "UI_Store_Creator/UI_Store"},
+    {"StoreClothes",
+     [] {
+         TapAndLoad("UI_Control/MainMenu/Store");
+         Tap("UI_Store_Creator/UI_Store/Tabs/Clothes");
+     },
+     "UI_Store_Creator/UI_Store"},
+    {"StoreCap",
+     [] {
+         TapAndLoad("UI_Control/MainMenu/Store");
+         Tap("UI_Store_Creator/UI_Store/Tabs/Cap");
+     },
+     "UI_Store_Creator/UI_Store"},
+    {"StoreScarf",
+     [] {
+         TapAndLoad("UI_Control/MainMenu/Store");
+         Tap("UI_Store_Creator/UI_Store/Tabs/Scarf");
+     },
+     "UI_Store_Creator/UI_Store"},
     {"BuyConfirmation",
      [] {
          TapAndLoad("UI_Control/MainMenu/Store");
@@ -241,6 +262,20 @@ const ScreenCase kScreens[] = {
      },
      "UI_Store_Creator/UI_BuyCoin_Creator"},
     {"QuitDialog", [] { eng::Input::FeedKeyTap(eng::KeyCode::Escape); }, "MoreGames/QuitGameCanvas"},
+    {"PromotionPage", [] { MoreGames::Instance()->ShowLocalAd(); }, "MoreGames/PopAd"},
+    {"MoreGamesPage", [] { MoreGames::Instance()->OpenMoreGames(); }, "MoreGames/MoreGameList"},
+    {"CoinPacks",
+     [] {
+         OpenMatch();
+         ASSERT_TRUE(PresentationLinks::Get().showBuyCoin());
+     },
+     "UI_BuyCoin"},
+    {"TrainingHints",
+     [] {
+         GameData::saveHasTrainning(false);  // the match scene opens with the course
+         OpenMatch();
+     },
+     "UI_Tranning_Creator"},
     {"Hud", [] { OpenMatch(); }, kPlaying},
     {"PausePanel", [] { ShowOverlay(GameOver_UI::GAME_PAUSE); }, "UI_Playing_Controller"},
     {"RetireDialog",

@@ -1,8 +1,12 @@
 #include "game/menus/LegacyLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/GuiText.h"
 #include "engine/ui/GuiTexture.h"
+#include "game/match/GlobalDefine.h"
 #include "game/menus/GUITestureScale.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MyButton.h"
@@ -41,7 +45,10 @@ eng::GuiText* LegacyLook::Text(eng::GameObject* parent, const std::string& name,
     o->transform.localPosition = {at.x, at.y, layer};
     auto* t = o->AddComponent<eng::GuiText>();
     t->text = std::string(text);
-    t->fontSize = size;
+    // Design pixels of the 800 x 480 screen, grown with the pictures but never stretched.
+    if (!GlobalDefine::initPara) GlobalDefine::Init();
+    t->fontSize = static_cast<int>(
+        std::lround(static_cast<float>(size) * std::min(GlobalDefine::screenScaleX, GlobalDefine::screenScaleY)));
     t->anchor = eng::TextAnchor::MiddleCenter;
     return t;
 }

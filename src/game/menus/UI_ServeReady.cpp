@@ -76,7 +76,8 @@ UI_ServeReady* UI_ServeReady::Build(eng::GameObject* parent, UI_TourInfo* tourIn
     eng::GameObject* screen = MenuLook::Group(parent, "ServeReady");
     auto* ready = screen->AddComponent<UI_ServeReady>();
     ready->uiTourInfo = tourInfo;
-    MenuLook::Panel(screen, "Panel", {0.f, 10.f}, {700.f, 380.f});
+    // Its bottom edge stays above Back and Leave tour, which sit below it.
+    MenuLook::Panel(screen, "Panel", {0.f, 27.5f}, {700.f, 345.f});
     MenuLook::Label(screen, "Title", "Who serves first?", {0.f, 165.f}, {500.f, 44.f}, 32.f);
     ready->TexturePlayer = MenuLook::Picture(screen, "Player", {-230.f, 40.f}, {140.f, 140.f}, nullptr);
     MenuLook::Label(screen, "PlayerName", "You", {-230.f, -50.f}, {220.f, 36.f}, 26.f);
@@ -103,7 +104,7 @@ UI_ServeReady* UI_ServeReady::Build(eng::GameObject* parent, UI_TourInfo* tourIn
     ready->coinRotate->servePositionYou = {-230.f, 125.f, 0.f};
     ready->coinRotate->servePositionNot = {230.f, 125.f, 0.f};
 
-    ready->toss_btn = &MenuLook::Button(screen, "Toss", "Toss", {0.f, -110.f}, {200.f, 60.f}, [ready] {
+    ready->toss_btn = &MenuLook::Button(screen, "Toss", "Toss", {0.f, -100.f}, {200.f, 60.f}, [ready] {
                            ready->OnClick_Reay();
                        })->gameObject();
     ready->toss_btn->AddComponent<HuXiAnim>();

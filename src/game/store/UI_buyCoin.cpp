@@ -7,7 +7,6 @@
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
 #include "engine/ui/GuiText.h"
-#include "engine/ui/GuiTexture.h"
 #include "game/data/GameData.h"
 #include "game/match/GameRule.h"
 #include "game/menus/LegacyLook.h"
@@ -38,15 +37,8 @@ std::string PriceText(float price) {
     return std::string("$").append(digits, end).append(" USD");
 }
 
-MyButton* Button(eng::GameObject* parent, const std::string& name, glm::vec2 at, const eng::Rect& inset,
-                 const glm::vec4& color) {
-    eng::GameObject* o = LegacyLook::Picture(parent, name, at, inset, color, 12.f);
-    auto* button = o->AddComponent<MyButton>();
-    button->button_actived_type = MyButton::CHANGE_COLOR;
-    button->normalColor = o->GetComponent<eng::GuiTexture>()->color;
-    button->activedColor = button->normalColor * glm::vec4(0.7f, 0.7f, 0.7f, 1.f);
-    return button;
-}
+// The screen's buttons draw over its panel.
+constexpr float kButtonLayer = 12.f;
 
 bool TakeClick(MyButton* button) {
     if (!button || !button->isClicked) return false;
@@ -173,13 +165,14 @@ void UI_buyCoin::BuildPrefab(eng::GameObject& root) {
     auto* screen = root.AddComponent<UI_buyCoin>();
     LegacyLook::Picture(&root, "Panel", {0.5f, 0.5f}, {-380.f, -220.f, 760.f, 440.f}, MenuLook::kPanel, 10.f);
     screen->SumCoin = LegacyLook::Text(&root, "SumCoin", "", {0.5f, 0.88f}, 13.f, 28);
-    screen->btBack = Button(&root, "Back", {0.12f, 0.88f}, {-60.f, -24.f, 120.f, 48.f}, MenuLook::kPanelLight);
-    LegacyLook::Text(&screen->btBack->gameObject(), "Text", "Back", {0.f, 0.f}, 1.f, 22);
-    screen->btMovie = Button(&root, "Movie", {0.88f, 0.88f}, {-60.f, -24.f, 120.f, 48.f}, MenuLook::kPanelLight);
-    LegacyLook::Text(&screen->btMovie->gameObject(), "Text", "Video", {0.f, 0.f}, 1.f, 22);
+    screen->btBack = LegacyLook::Button(&root, "Back", "Back", {0.12f, 0.88f}, {-60.f, -24.f, 120.f, 48.f},
+                                        MenuLook::kPanelLight, kButtonLayer);
+    screen->btMovie = LegacyLook::Button(&root, "Movie", "Video", {0.88f, 0.88f}, {-60.f, -24.f, 120.f, 48.f},
+                                         MenuLook::kPanelLight, kButtonLayer);
     for (int i = 0; i < BillingManager::GOODS_COUNT; ++i) {
         const glm::vec2 at{0.25f + 0.25f * static_cast<float>(i % 3), i < 3 ? 0.6f : 0.28f};
-        MyButton* b = Button(&root, "Pack" + std::to_string(i + 1), at, {-88.f, -62.f, 176.f, 124.f}, MenuLook::kAccent);
+        MyButton* b = LegacyLook::Button(&root, "Pack" + std::to_string(i + 1), "", at, {-88.f, -62.f, 176.f, 124.f},
+                                         MenuLook::kAccent, kButtonLayer);
         b->buttonVoice = MyButton::Coin;
         screen->btBuys[static_cast<size_t>(i)] = b;
         eng::GuiText* coins = LegacyLook::Text(&b->gameObject(), "Coins", "", {0.f, 0.f}, 1.f, 22);

@@ -12,12 +12,14 @@
 namespace game {
 namespace {
 
-// Titles and buttons sit inside the panel they belong to, clear of its edge.
+// Titles and buttons sit inside the panel they belong to, clear of its edge,
+// and the screen's other buttons stand off it rather than across its edge.
 struct PanelCase {
     const char* name;
     std::function<void()> open;  // from the main menu
     std::string screen;
-    std::vector<const char*> inside;  // widgets of the screen that lie on its "Panel"
+    std::vector<const char*> inside;   // widgets of the screen that lie on its "Panel"
+    std::vector<const char*> outside = {};  // widgets that lie off it
 };
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 
@@ -57,6 +59,11 @@ TEST_P(MenuPanel, HoldsItsTitleAndButtons) {
         EXPECT_GE(r.y, panel.y + margin) << part;
         EXPECT_LE(r.yMax(), panel.yMax() - margin) << part;
     }
+    for (const char* part : c.outside) {
+        const eng::Rect r = rectOf(part);
+        EXPECT_TRUE(r.xMax() <= panel.x || r.x >= panel.xMax() || r.yMax() <= panel.y || r.y >= panel.yMax())
+            << part << " lies across the panel's edge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   test::RunFrames(2);
                               },
                               "UI_Control/WorldTour/TourInfo/",
-                              {"TourName", "Back", "Play"}}),
+                              {"TourName", "Back", "Play"}},
+                    PanelCase{"TossScreen",
+                              [] {
+                                  ASSERT_TRUE(test::TapWidget("UI_Control/MainMenu/WorldTour"));
+                                  test::RunSeconds(2.8);
+                                  ASSERT_TRUE(test::TapWidget("UI_Control/SetCreator/ChooseSet/Next"));
+                                  test::RunFrames(2);
+                                  ASSERT_TRUE(test::TapWidget("UI_Control/WorldTour/TourInfo/Play"));
+                                  test::RunSeconds(2.8);
+                              },
+                              "UI_Control/ServeReady/",
+                              {"Title", "Player", "PlayerName", "AI", "Toss"},
+                              {"Back", "Leave"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

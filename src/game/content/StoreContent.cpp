@@ -180,7 +180,8 @@ void BuildStore(eng::GameObject& root) {
     list->uiStore = screen;
 
     ML::Picture(&root, "Dim", {0.f, 0.f}, {2000.f, 2000.f}, nullptr, ML::kDim);
-    ML::Panel(&root, "Backdrop", {0.f, -5.f}, {780.f, 450.f});
+    // Tall enough that the top row (Back, the balance) sits on it, not across its edge.
+    ML::Panel(&root, "Backdrop", {0.f, 0.f}, {780.f, 476.f});
     Text(&root, "Title", "Store", {-40.f, 205.f}, {300.f, 44.f}, 32.f);
     ML::Button(&root, "Back", "Back", {-320.f, 205.f}, {130.f, 52.f}, [screen] { screen->OnClick_Back(); },
                ML::kPanelLight);

@@ -206,6 +206,7 @@ Outcome MatchEnd() {
     GameLogic::inputEnable = false;
     GameState::SetGameState(GameState::GAME_BEFORE_FINISH);
     MatchHooks::Get().setGameOverMode(GameOverMode::GAME_OVER);
+    MatchHooks::Call(MatchHooks::Get().keepMatchResult);
     return outcome;
 }
 

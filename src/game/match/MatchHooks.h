@@ -29,6 +29,8 @@ struct MatchHooks {
     std::function<int()> gameOverMode;              // default: the last mode set here
     std::function<void()> showGameOver;
     std::function<void()> destroyGameOverOverlay;
+    // The match has ended: its result goes into the saved career at once.
+    std::function<void()> keepMatchResult;
 
     // Players, animation and camera.
     std::function<void(bool value)> setAnimationTriggers;

@@ -112,6 +112,11 @@ void UI_TourInfo::GetAIToMatch() {
     const int player = GameData::readChooseWhichPlayer();
     GameRule::playerAfterMatchRanking = GameData::scoresRanking[player];
     eng::Random::SeedFromClock();
+    DrawRound(player);
+    RestoreSavedDraw(player);
+}
+
+void UI_TourInfo::DrawRound(int player) {
     const int mode = GameRule::currentGameMode;
     const bool thousand = mode == GameRule::WT_1000;
     const int round = thousand ? GameRule::WT1000CurrentMatch : GameRule::GSCurrentMatch;
@@ -132,7 +137,6 @@ void UI_TourInfo::GetAIToMatch() {
             TourDraw::Final(playerVsAI);
         }
     }
-    RestoreSavedDraw(player);
 }
 
 void UI_TourInfo::RestoreSavedDraw(int player) {

@@ -61,6 +61,9 @@ public:
     void Show();
     void Hide();
     void GetAIToMatch();
+    // The draw of the round GameRule's counter stands at, made once per
+    // round; a first round is drawn anew.
+    static void DrawRound(int player);
     void OnClickPlay();
     void OnClick_Back();
     void AddScoresAndCoins();

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/data/GameData.h"
 #include "game/match/GameInning.h"
 #include "game/match/GameRule.h"
 #include "game/match/GlobalDefine.h"
@@ -11,7 +10,7 @@
 #include "game/presentation/GameOver_UI.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/TourMatchSnapshot.h"
-#include "game/presentation/TournamentPrize.h"
+#include "game/presentation/MatchResult.h"
 #include "game/presentation/WinnerPicture.h"
 
 namespace game {
@@ -21,23 +20,15 @@ bool InTournament() {
     return GameRule::currentGameMode == GameRule::WT_1000 || GameRule::currentGameMode == GameRule::GRAND_SLIM;
 }
 
-void ClearSaveState() {
-    if (InTournament()) GameData::saveWorldTourSaveState(GameData::readWorldTourMode(), -1);
-}
-
 }  // namespace
 
 void GameFinish::Show() {
     WinnerPicture::Show(guiWhoWin, GameRule::lastWinner);
-    ClearSaveState();
+    MatchResult::Keep();  // done as the match ended; the panel only shows it
     gameObject().SetActiveRecursively(true);
     const bool runEnded = GameRule::shouldShowGameOver;
     if (objectMatchResults) objectMatchResults->SetActive(runEnded);
     if (objectNextRound) objectNextRound->SetActive(!runEnded);
-    if (runEnded) {
-        TournamentPrize::Pay(TournamentPrize::OfRoundReached());
-        ClearSaveState();
-    }
     clear();
 }
 

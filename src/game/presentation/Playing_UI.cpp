@@ -19,6 +19,7 @@
 #include "game/physics/TennisScript.h"
 #include "game/players/AIPlayerInfo.h"
 #include "game/presentation/GameOver_UI.h"
+#include "game/presentation/MatchResult.h"
 #include "game/presentation/UI_Animation_Controller.h"
 #include "game/presentation/UI_Playing_Controller.h"
 
@@ -89,7 +90,7 @@ void Playing_UI::OnApplicationPause(bool paused) {
 }
 
 bool Playing_UI::PlayRuns() {
-    if (eng::Time::timeScale() <= 0.f) return false;
+    if (eng::Time::timeScale() <= 0.f || MatchResult::Ended()) return false;
     const int state = GameState::currentGameState;
     return state != GameState::GAME_START && state != GameState::GAME_PAUSE &&
            state != GameState::GAME_BEFORE_FINISH && state != GameState::GAME_FINISH;

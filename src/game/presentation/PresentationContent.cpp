@@ -15,6 +15,7 @@
 #include "game/presentation/PlayingHudLayout.h"
 #include "game/presentation/Playing_UI.h"
 #include "game/presentation/ScreenKit.h"
+#include "game/presentation/MatchResult.h"
 #include "game/presentation/UI_GameOver_UI_Creator.h"
 #include "game/presentation/UI_Playing_Controller.h"
 #include "game/presentation/UI_Playing_Creator.h"
@@ -61,6 +62,7 @@ void InstallHudCalls(MatchHooks& hooks) {
 void InstallOverlayCalls(MatchHooks& hooks) {
     hooks.setGameOverMode = [](int mode) { GameOver_UI::currentGameOverMode = mode; };
     hooks.gameOverMode = [] { return GameOver_UI::currentGameOverMode; };
+    hooks.keepMatchResult = &MatchResult::Keep;
     hooks.showGameOver = [] {
         if (UI_Playing_Controller::instance) UI_Playing_Controller::instance->ShowGameOver();
     };

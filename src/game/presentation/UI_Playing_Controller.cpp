@@ -7,6 +7,7 @@
 #include "game/match/MatchHooks.h"
 #include "game/presentation/PresentationLinks.h"
 #include "game/presentation/TourMatchSnapshot.h"
+#include "game/presentation/MatchResult.h"
 #include "game/presentation/UI_GameOver_UI_Creator.h"
 #include "game/presentation/UI_Playing_Creator.h"
 
@@ -20,7 +21,10 @@ bool IsTournament(int mode) { return mode == GameRule::WT_1000 || mode == GameRu
 
 }  // namespace
 
-void UI_Playing_Controller::Awake() { instance = this; }
+void UI_Playing_Controller::Awake() {
+    instance = this;
+    MatchResult::Forget();
+}
 
 void UI_Playing_Controller::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -45,10 +49,16 @@ void UI_Playing_Controller::ShowGameOver() {
 
 void UI_Playing_Controller::SaveWorldTour() { TourMatchSnapshot::Write(TourMatchSnapshot::kKeepState, true); }
 
-// The save state is set before the flush, so that the flush carries it.
+// The save state is set before the flush, so that the flush carries it. A
+// match that has ended is in the career already: it is neither kept to be
+// resumed nor undone.
 void UI_Playing_Controller::OnApplicationPause(bool) {
     const int mode = GameRule::currentGameMode;
     const int t = GameData::readWorldTourMode();
+    if (MatchResult::Ended()) {
+        GameData::Save();
+        return;
+    }
     if (GameRule::shouldShowGameOver) {
         if (IsTournament(mode)) GameData::saveWorldTourSaveState(t, -1);
     } else if (IsTournament(mode)) {

@@ -320,9 +320,12 @@ TEST_F(Overlay, TournamentMatchWonGoesOnToTheNextRound) {
     GameData::saveWorldTourSaveState(5, 1);
     GameData::savePlayerSumCoin(0);
     GameInning::aces_player = 4;
+    GameRule::WT1000CurrentMatch = 2;
     GameOver_UI& over = Open(GameOver_UI::GAME_OVER);
     GameFinish& finish = *over.uiGameFinish;
-    EXPECT_EQ(GameData::readWorldTourSaveState(5), -1);
+    // Between matches at the round now reached, not a match to resume.
+    EXPECT_EQ(GameData::readWorldTourSaveState(5), 0);
+    EXPECT_EQ(GameData::readWorldTourSaveCurrentMatchNumber(5), 2);
     EXPECT_TRUE(finish.objectNextRound->activeSelf());
     EXPECT_FALSE(finish.objectMatchResults->activeSelf());
     EXPECT_TRUE(ImageOn(finish.guiWhoWin[0]));

@@ -31,6 +31,14 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) * glm::inverse(world);
 }
 
+float Camera::verticalFieldOfView() const {
+    const float fov = std::clamp(fieldOfView, 1e-2f, 179.f);
+    const float shape = aspect();
+    if (minAspect <= 0.f || !(shape > 0.f) || shape >= minAspect) return fov;
+    const float tanHalf = std::tan(glm::radians(fov) * 0.5f) * minAspect / shape;
+    return std::min(glm::degrees(2.f * std::atan(tanHalf)), 179.f);
+}
+
 glm::mat4 Camera::projectionMatrix() const {
     float nearPlane = std::max(nearClipPlane, 1e-4f);
     float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
@@ -38,8 +46,7 @@ glm::mat4 Camera::projectionMatrix() const {
         float h = orthographicSize, w = h * aspect();
         return glm::ortho(-w, w, -h, h, nearPlane, farPlane);
     }
-    float fov = std::clamp(fieldOfView, 1e-2f, 179.f);
-    return glm::perspective(glm::radians(fov), aspect(), nearPlane, farPlane);
+    return glm::perspective(glm::radians(verticalFieldOfView()), aspect(), nearPlane, farPlane);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -59,7 +66,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
         float h = orthographicSize, w = h * aspect();
         eye = glm::vec3(nx * w, ny * h, -screen.z);
     } else {
-        float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 1e-2f, 179.f)) * 0.5f);
+        float tanHalf = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
         eye = glm::vec3(nx * tanHalf * aspect() * screen.z, ny * tanHalf * screen.z, -screen.z);
     }
     return glm::vec3(glm::inverse(viewMatrix()) * glm::vec4(eye, 1.f));

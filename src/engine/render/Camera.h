@@ -19,6 +19,9 @@ public:
     enum class Clear { Skybox, SolidColor, Depth, Nothing };
 
     float fieldOfView = 60.f;  // vertical, degrees
+    // Width over height of the narrowest view kept whole: on a narrower target the
+    // view grows taller instead of losing its sides (0 keeps fieldOfView as it is).
+    float minAspect = 0.f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     bool orthographic = false;
@@ -33,6 +36,8 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+    // The vertical field of view drawn, in degrees, widened for minAspect.
+    float verticalFieldOfView() const;
 
     glm::mat4 viewMatrix() const;        // world -> GL eye space (right-handed, looking down -z)
     glm::mat4 projectionMatrix() const;  // GL clip space

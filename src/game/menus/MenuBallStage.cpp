@@ -48,6 +48,7 @@ void MenuBallStage::Build(eng::GameObject* screen) {
     camera->cullingMask = 1u << kLayer;
     camera->depth = -20.f;
     camera->fieldOfView = 30.f;  // narrow, so the balls near the edges stay round
+    camera->minAspect = eng::UiCanvas::kReferenceWidth / eng::UiCanvas::kReferenceHeight;  // they keep to the layout
     auto* target = eye->AddComponent<RenderTextureUITexture>();
     target->width = eng::Screen::width;
     target->height = eng::Screen::height;

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiCanvas.h"
 #include "game/match/GameControl.h"
 #include "game/match/HardcourtScene.h"
 #include "game/match/MatchHooks.h"
@@ -97,7 +98,8 @@ void InstallSceneCalls(MatchHooks& hooks) {
 void PresentationContent::BuildMatchScreens() {
     eng::GameObject* view = eng::GameObject::Create("Main Camera");
     view->tag = "MainCamera";
-    view->AddComponent<eng::Camera>();
+    // A screen narrower than 5:3 sees the court's whole width, and more above and below.
+    view->AddComponent<eng::Camera>()->minAspect = eng::UiCanvas::kReferenceWidth / eng::UiCanvas::kReferenceHeight;
     view->AddComponent<MainCamera>();
     view->AddComponent<CameraIntroClip>();
 

@@ -64,6 +64,44 @@ INSTANTIATE_TEST_SUITE_P(Placements, ScreenRoundTrip,
                                          Placement{glm::vec3(-3.f, 2.f, 5.f), glm::vec3(-10.f, 45.f, 5.f), false},
                                          Placement{glm::vec3(1.f, 2.f, 3.f), glm::vec3(30.f, 60.f, 0.f), true}));
 
+// With a narrowest shape set, a point on the edge of that shape's view stays on
+// the screen's edge however narrow the screen, and a wider screen sees as before.
+struct ShapeCase {
+    int width, height;
+    float expectedFieldOfView;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+class CameraShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(CameraShape, KeepsTheNarrowestShapesWidth) {
+    const ShapeCase& c = GetParam();
+    Screen::width = c.width;
+    Screen::height = c.height;
+    Camera* cam = CameraAt({0.f, 0.f, 0.f}, {0.f, 0.f, 0.f});
+    cam->fieldOfView = 60.f;
+    cam->minAspect = 5.f / 3.f;
+    EXPECT_NEAR(cam->verticalFieldOfView(), c.expectedFieldOfView, 1e-2f);
+    // The right edge of the 5:3 view at 60 degrees, 10 m ahead.
+    const float edge = 10.f * std::tan(glm::radians(30.f)) * 5.f / 3.f;
+    const float x = cam->WorldToScreenPoint({edge, 0.f, 10.f}).x;
+    if (static_cast<float>(c.width) / c.height > 5.f / 3.f) {
+        EXPECT_LT(x, static_cast<float>(c.width));
+        return;
+    }
+    EXPECT_NEAR(x, static_cast<float>(c.width), 0.05f);
+    glm::vec3 origin, direction;
+    cam->ScreenPointToRay({static_cast<float>(c.width), c.height * 0.5f}, origin, direction);
+    EXPECT_NEAR(direction.x / direction.z, edge / 10.f, 1e-3f) << "touches read the same view that is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraShape,
+                         testing::Values(ShapeCase{800, 480, 60.f}, ShapeCase{1600, 720, 60.f},
+                                         ShapeCase{640, 480, 2.f * glm::degrees(std::atan(std::tan(glm::radians(30.f)) *
+                                                                                          (5.f / 3.f) / (4.f / 3.f)))}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST(Camera, ScreenSizeIsTheTargetsWhenItHasOne) {
     Screen::width = 800;
     Screen::height = 480;

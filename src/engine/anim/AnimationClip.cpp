@@ -7,12 +7,24 @@
 
 namespace eng {
 namespace {
+// The first key at or after `time`. A clip plays on from where it was
+// sampled last, so the key found then (or the one after it) is tried first.
+template <class Key>
+size_t KeyAtOrAfter(const std::vector<Key>& keys, float time, size_t hint) {
+    auto isIt = [&](size_t b) {
+        return b <= keys.size() && (b == keys.size() || !(keys[b].time < time)) && (b == 0 || keys[b - 1].time < time);
+    };
+    if (isIt(hint)) return hint;
+    if (isIt(hint + 1)) return hint + 1;
+    return static_cast<size_t>(
+        std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float at) { return k.time < at; }) -
+        keys.begin());
+}
+
 // The keys either side of `time` and the blend between them.
 template <class Key>
-void Bracket(const std::vector<Key>& keys, float time, size_t& a, size_t& b, float& t) {
-    b = static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), time,
-                                             [](const Key& k, float at) { return k.time < at; }) -
-                            keys.begin());
+void Bracket(const std::vector<Key>& keys, float time, size_t& a, size_t& b, float& t, size_t hint = 0) {
+    b = KeyAtOrAfter(keys, time, hint);
     if (b == 0) {
         a = b = 0;
         t = 0.f;
@@ -70,7 +82,7 @@ void AnimationClip::AddRotation(const std::string& joint, float time, const glm:
     if (!std::isfinite(time)) return;
     auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.joint == joint; });
     if (it == tracks_.end()) {
-        tracks_.push_back(Track{joint, {}, {}});
+        tracks_.push_back(Track{joint, {}, {}, 0});
         it = tracks_.end() - 1;
     }
     const float len = glm::length(rotation);
@@ -93,12 +105,14 @@ void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) {
 glm::quat AnimationClip::SampleRotation(int track, float time) const {
     if (track < 0 || track >= static_cast<int>(tracks_.size()) || tracks_[track].keys.empty())
         return glm::quat(1.f, 0.f, 0.f, 0.f);
-    const auto& keys = tracks_[track].keys;
+    const Track& sampled = tracks_[track];
+    const auto& keys = sampled.keys;
     size_t a, b;
     float t;
-    Bracket(keys, std::clamp(time, 0.f, length), a, b, t);
+    Bracket(keys, std::clamp(time, 0.f, length), a, b, t, sampled.lastKey);
+    sampled.lastKey = b;
     if (a == b) return glm::slerp(keys[a].rotation, keys[b].rotation, t);
-    return Blend(keys[a].rotation, tracks_[track].arcs[a], t);
+    return Blend(keys[a].rotation, sampled.arcs[a], t);
 }
 
 glm::vec3 AnimationClip::SampleRootOffset(float time) const {

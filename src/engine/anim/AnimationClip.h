@@ -35,6 +35,7 @@ public:
         std::string joint;
         std::vector<RotationKey> keys;
         std::vector<Arc> arcs;  // arcs[i] from keys[i] to keys[i + 1]
+        mutable size_t lastKey;  // where the last sample found its keys: the next one looks there first
     };
     struct OffsetKey {
         float time;

@@ -28,7 +28,12 @@ TEST_P(ClipSampling, BlendsTheKeysAboutEachTime) {
                       k);
     }
     const auto& keys = clip.tracks()[0].keys;
-    for (float t = -0.25f; t <= 2.25f; t += 1.f / 64.f) {
+    // Forwards, backwards and jumping about, as clips are played.
+    std::vector<float> times;
+    for (int i = 0; i <= 160; ++i) times.push_back(-0.25f + static_cast<float>(i) / 64.f);
+    for (int i = 160; i >= 0; --i) times.push_back(-0.25f + static_cast<float>(i) / 64.f);
+    for (int i = 0; i <= 160; ++i) times.push_back(-0.25f + static_cast<float>(i * 37 % 161) / 64.f);
+    for (const float t : times) {
         const float at = std::clamp(t, 0.f, 2.f);
         size_t b = 0;
         while (b < keys.size() && keys[b].time < at) ++b;

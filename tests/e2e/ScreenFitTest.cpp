@@ -17,6 +17,7 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRectMask.h"
 #include "engine/ui/UiSelectable.h"
+#include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuTapDriver.h"
@@ -158,6 +159,12 @@ TEST_P(ScreenFit, EveryButtonAndLabelFitsTheScreen) {
         ++shownLabels;
         EXPECT_TRUE(inside(r)) << PathOf(label->gameObject()) << " \"" << label->text << "\" at " << Describe(r)
                                << " leaves the screen";
+        const eng::TextRenderer::Style style{label->pixelSize(), label->alignment, label->color, label->wrap,
+                                             label->lineSpacing};
+        const glm::vec2 drawn = eng::TextRenderer::Measure(label->text, style, label->wrap ? r.width : 0.f);
+        EXPECT_TRUE(drawn.x <= r.width + 1.f && drawn.y <= r.height + 1.f)
+            << PathOf(label->gameObject()) << " \"" << label->text << "\" needs " << drawn.x << " x " << drawn.y
+            << " but has " << Describe(r);
     }
     EXPECT_GT(buttons.size() + shownLabels, 0u) << "nothing of the screen is shown";
 }

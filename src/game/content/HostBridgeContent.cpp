@@ -139,8 +139,11 @@ eng::GameObject* BuildMoreGameList(eng::GameObject& root, MoreGames& more) {
         eng::GameObject& slot = entry->gameObject();
         entry->AddListener([list, &slot] { list->ClickIconURL(slot); });
         MenuLook::Picture(&slot, "Icon", {-128.f, 0.f}, {60.f, 60.f}, nullptr)->raycastTarget = false;
-        MenuLook::Label(&slot, "Title", "", {35.f, 16.f}, {250.f, 30.f}, 22.f)->raycastTarget = false;
-        MenuLook::Label(&slot, "Des", "", {35.f, -16.f}, {250.f, 30.f}, 14.f)->raycastTarget = false;
+        MenuLook::Label(&slot, "Title", "", {35.f, 17.f}, {250.f, 28.f}, 22.f)->raycastTarget = false;
+        // A description longer than the slot is wide takes a second line.
+        eng::UiText* description = MenuLook::Label(&slot, "Des", "", {35.f, -16.f}, {250.f, 36.f}, 13.f);
+        description->raycastTarget = false;
+        description->wrap = true;
         list->allIconObj.push_back(&slot);
     }
     MenuLook::Button(page, "Close", "X", {335.f, 205.f}, {56.f, 56.f}, [list] { list->OnBtnCloseClick(); },

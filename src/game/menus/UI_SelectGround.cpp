@@ -89,7 +89,8 @@ UI_SelectGround* UI_SelectGround::Build(eng::GameObject* parent, UI_QuickPlay* q
     eng::GameObject* panel = MenuLook::Group(parent, "SelectGround");
     auto* ground = panel->AddComponent<UI_SelectGround>();
     ground->uiQuickPlay = quickPlay;
-    MenuLook::Panel(panel, "Panel", {0.f, 10.f}, {700.f, 380.f});
+    // Its bottom edge stays above Back, Store and Play, which sit below it.
+    MenuLook::Panel(panel, "Panel", {0.f, 37.5f}, {700.f, 325.f});
     MenuLook::Label(panel, "Title", "Court", {0.f, 165.f}, {400.f, 40.f}, 30.f);
     const char* courts[3] = {"Hard", "Clay", "Grass"};
     const glm::vec4 colours[3] = {{0.2f, 0.42f, 0.75f, 1.f}, {0.78f, 0.4f, 0.24f, 1.f}, {0.3f, 0.6f, 0.28f, 1.f}};

@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               "UI_Control/WorldTour/TourInfo/",
                               {"TourName", "Back", "Play"}},
+                    PanelCase{"CourtScreen",
+                              [] {
+                                  ASSERT_TRUE(test::TapWidget("UI_Control/MainMenu/QuickPlay"));
+                                  test::RunSeconds(2.8);
+                                  ASSERT_TRUE(test::TapWidget("UI_Control/SelectPlayerCreator/SelectPlayer/Next"));
+                                  test::RunFrames(2);
+                              },
+                              "UI_Control/QuickPlay/SelectGround/",
+                              {"Title", "Hard", "Clay", "Grass", "Length", "Games1", "Games3", "Games5"},
+                              {"Back", "Store", "Play"}},
                     PanelCase{"TossScreen",
                               [] {
                                   ASSERT_TRUE(test::TapWidget("UI_Control/MainMenu/WorldTour"));

@@ -133,9 +133,11 @@ TEST_P(AFinishedTourMatch, CountsOnceHoweverTheGameEndsOnItsPanel) {
         EXPECT_EQ(fit(CareerIn(onThePanel.first)), expected) << after << " frames after the match";
     }
 
-    // Signals and kills spread around the time the last run took: each
-    // leaves the match not yet counted (resumed from before its end), counted
-    // once, or the next match of the normal path begun.
+    // Signals and kills spread around the time the last run took. One that
+    // comes between the match's end and the next match's start (its events
+    // file goes on past the one and stops before the other) leaves the match
+    // counted once, before or after a lost run is entered again; the others
+    // stop a match in play, which other tests cover.
     constexpr int kTries = 12;
     const int signals[] = {SIGTERM, SIGHUP, SIGKILL};
     for (int i = 0; i < kTries; ++i) {
@@ -147,11 +149,11 @@ TEST_P(AFinishedTourMatch, CountsOnceHoweverTheGameEndsOnItsPanel) {
             game.Signal(signals[i % 3]);
             game.Wait(60);
         }
+        const std::vector<std::string> lines = Lines(dir + ".jsonl");
+        if (lines.empty() || FrameOf(lines.back()) <= t.end) continue;
+        if (TimelineOf(dir + ".jsonl", result.won ? "PLAYER" : "AI_PLAYER").next >= 0) continue;
         const Career left = fit(CareerIn(dir));
-        const bool notYet = left.round == before.round && left.coins == before.coins &&
-                            left.points == before.points && left.state >= 0;
-        const bool later = left.round == on.round && left.coins == on.coins && left.points == on.points;
-        EXPECT_TRUE(left == expected || notYet || later) << "try " << i << ": " << left;
+        EXPECT_TRUE(left == expected || left == fit(on)) << "try " << i << ": " << left;
     }
 
     // The next start from the result panel: a fresh match (no set of the
@@ -175,6 +177,32 @@ TEST_P(AFinishedTourMatch, CountsOnceHoweverTheGameEndsOnItsPanel) {
     EXPECT_EQ(resumed.coins, on.coins) << (result.won ? "no fee for the next round" : "one new fee, no second prize");
     if (result.won) {
         EXPECT_EQ(resumed.opponent, on.opponent) << "the next round's opponent";
+    }
+}
+
+// A quick match won pays as it ends: the run's end before its result panel
+// opens keeps the prize that the whole run pays.
+TEST(AWonQuickMatch, IsPaidWhenTheGameEndsBeforeItsPanel) {
+    Scratch scratch;
+    auto run = [&](const std::string& name, const std::vector<std::string>& more) {
+        const std::string dir = scratch.Path(name);
+        std::vector<std::string> args{"--headless", "--scene", "hardcourt", "--autoplay", "--skill", "1",
+                                      "--seed", "3", "--data-dir", dir, "--events", dir + ".jsonl"};
+        args.insert(args.end(), more.begin(), more.end());
+        const RunResult r = RunBaseline(args, 120);
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+        SavedDataIn saved(dir);
+        return std::make_pair(dir, game::GameData::readPlayerSumCoin());
+    };
+    // The autoplayer leaves the result panel through the quit dialog.
+    const auto [whole, paid] = run("whole", {"--seconds", "600"});
+    const int end = TimelineOf(whole + ".jsonl", "PLAYER").end;
+    ASSERT_GT(end, 0) << "the match is won";
+    const int before = run("before", {"--frames", std::to_string(end - 1)}).second;
+    ASSERT_GT(paid, before);
+    for (int after : {1, 30}) {
+        const int left = run("after" + std::to_string(after), {"--frames", std::to_string(end + after)}).second;
+        EXPECT_EQ(left, paid) << after << " frames after the match";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/match/GameRule.h"
 #include "game/menus/TourRecord.h"
 #include "game/menus/UI_TourInfo.h"
+#include "game/presentation/QuickPlayGameOver.h"
 #include "game/presentation/TournamentPrize.h"
 
 namespace game {
@@ -15,6 +16,11 @@ void MatchResult::Keep() {
     if (kept) return;
     kept = true;
     const int mode = GameRule::currentGameMode;
+    if (mode == GameRule::QUICK_PLAYER) {
+        const int prize = QuickPlayGameOver::WinPrize(GameRule::quickPlayerSetNumber);
+        if (GameRule::lastWinner == GameRule::PLAYER && prize >= 0) TournamentPrize::Pay(prize);
+        return;
+    }
     if (mode != GameRule::WT_1000 && mode != GameRule::GRAND_SLIM) return;
     const int t = GameData::readWorldTourMode();
     if (GameRule::shouldShowGameOver) {

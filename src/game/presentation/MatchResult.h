@@ -3,7 +3,8 @@
 namespace game {
 
 // What a finished match leaves in the saved career, written once as the
-// match ends, before any panel waits for the player. In a tournament a run
+// match ends, before any panel waits for the player. A quick match won has
+// its prize paid. In a tournament a run
 // that goes on is between matches at the next round, with its draw; a run
 // that has ended has its prize paid and no saved match. Going to the background or being killed
 // on the result panel then neither resumes nor replays the finished match.

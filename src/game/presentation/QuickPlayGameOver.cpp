@@ -8,8 +8,8 @@
 #include "game/match/GlobalDefine.h"
 #include "game/menus/UI_Control.h"
 #include "game/presentation/MatchExit.h"
+#include "game/presentation/MatchResult.h"
 #include "game/presentation/Playing_UI.h"
-#include "game/presentation/TournamentPrize.h"
 #include "game/presentation/WinnerPicture.h"
 
 namespace game {
@@ -33,12 +33,10 @@ int QuickPlayGameOver::WinPrize(int quickPlayerSetNumber) {
 void QuickPlayGameOver::Show() {
     gameObject().SetActiveRecursively(true);
     WinnerPicture::Show(guiWhoWin, GameRule::lastWinner);
+    MatchResult::Keep();  // paid as the match ended; the panel only shows it
     if (GameRule::lastWinner == GameRule::PLAYER) {
         const int prize = WinPrize(GameRule::quickPlayerSetNumber);
-        if (prize >= 0) {
-            TournamentPrize::Pay(prize);
-            Set(earnedMoney, "+ " + GameRule::GetCoinString(prize));
-        }
+        if (prize >= 0) Set(earnedMoney, "+ " + GameRule::GetCoinString(prize));
     } else if (GameRule::lastWinner == GameRule::AI_PLAYER) {
         Set(earnedMoney, "+ 0");
     }

@@ -26,15 +26,18 @@ Animator::Animator(std::shared_ptr<AnimatorController> controller) : controller_
 
 // Room for the longest state name, so playing a state in a match allocates nothing.
 void Animator::ReserveStateName() {
-    if (controller_) state_.reserve(controller_->longestStateName());
+    if (!controller_) return;
+    state_.reserve(controller_->longestStateName());
+    overlayState_.reserve(controller_->longestStateName());
 }
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     Rebind();
     controller_ = std::move(controller);
     state_.clear();
+    overlayState_.clear();
     ReserveStateName();
-    clip_ = -1;
+    clip_ = overlayClip_ = -1;
     playing_ = false;
 }
 
@@ -58,6 +61,7 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     playing_ = true;
     justPlayed_ = true;
     fadeLeft_ = 0.f;
+    fromHeld_ = false;
     Wrap(*clip);
     return true;
 }
@@ -73,6 +77,82 @@ bool Animator::CrossFade(std::string_view state, float seconds) {
     fromPlaying_ = fromPlaying;
     fadeLength_ = fadeLeft_ = seconds;
     return true;
+}
+
+bool Animator::BlendInto(std::string_view state, float normalizedTime, float seconds) {
+    // The joints hold the pose last shown until the next frame poses them.
+    const bool shown = clip_ >= 0 && bound_;
+    fromRotations_.resize(joints_.size());
+    for (size_t i = 0; i < joints_.size(); ++i) fromRotations_[i] = joints_[i].transform->localRotation;
+    if (rootJoint_ >= 0) fromRoot_ = joints_[rootJoint_].transform->localPosition;
+    if (!Play(state, normalizedTime)) return false;
+    if (!shown || !(seconds > 0.f) || !std::isfinite(seconds)) return true;
+    fromHeld_ = true;
+    fadeLength_ = fadeLeft_ = seconds;
+    return true;
+}
+
+bool Animator::Overlay(std::string_view state, float normalizedTime, std::string_view joint, float speed,
+                       float fadeIn) {
+    const AnimatorController::State* s = controller_ ? controller_->FindState(state) : nullptr;
+    AnimationClip* clip = s ? controller_->ClipAt(s->clip) : nullptr;
+    if (!clip) return false;
+    if (!bound_ || clipJoints_.size() != controller_->animationClips().size()) Bind();
+    const GameObject* top = nullptr;
+    for (const Joint& j : joints_)
+        if (j.object->name == joint) top = j.object;
+    if (!top) return false;
+    overlaid_.assign(joints_.size(), 0);
+    for (size_t i = 0; i < joints_.size(); ++i)
+        for (const GameObject* o = joints_[i].object; o && o != &gameObject(); o = o->parent())
+            if (o == top) overlaid_[i] = 1;
+    overlayState_ = s->name;
+    overlayClip_ = s->clip;
+    overlayTime_ = std::isfinite(normalizedTime) ? normalizedTime * clip->length : 0.f;
+    overlaySpeed_ = std::isfinite(speed) ? speed : 0.f;
+    const bool fades = std::isfinite(fadeIn) && fadeIn > 0.f;
+    overlayRate_ = fades ? 1.f / fadeIn : 0.f;
+    overlayWeight_ = fades ? 0.f : 1.f;
+    overlayPlaying_ = overlayJustPlayed_ = true;
+    Wrap(*clip, overlayTime_, overlayPlaying_);
+    return true;
+}
+
+void Animator::FadeOverlayOut(float seconds) {
+    if (overlayClip_ < 0 || overlayRate_ < 0.f) return;
+    if (!(seconds > 0.f) || !std::isfinite(seconds)) return EndOverlay();
+    overlayRate_ = -1.f / seconds;
+}
+
+void Animator::EndOverlay() {
+    overlayClip_ = -1;
+    overlayState_.clear();
+}
+
+std::string_view Animator::overlayState() const {
+    return overlayClip_ >= 0 ? std::string_view(overlayState_) : std::string_view();
+}
+
+void Animator::PoseOverlay(float deltaTime) {
+    AnimationClip* clip = overlayClip_ >= 0 ? controller_->ClipAt(overlayClip_) : nullptr;
+    if (!clip || overlayClip_ >= static_cast<int>(clipJoints_.size())) return;
+    if (!overlayJustPlayed_) {
+        if (overlayPlaying_) {
+            overlayTime_ += deltaTime * overlaySpeed_;
+            Wrap(*clip, overlayTime_, overlayPlaying_);
+        }
+        overlayWeight_ = std::clamp(overlayWeight_ + overlayRate_ * std::fabs(deltaTime), 0.f, 1.f);
+        if (overlayRate_ < 0.f && overlayWeight_ <= 0.f) return EndOverlay();
+    }
+    overlayJustPlayed_ = false;
+    const float t = std::min(std::max(overlayTime_, 0.f), clip->length);
+    const std::vector<int>& map = clipJoints_[static_cast<size_t>(overlayClip_)];
+    for (size_t k = 0; k < map.size(); ++k) {
+        if (map[k] < 0 || !overlaid_[map[k]]) continue;
+        Joint& j = joints_[map[k]];
+        const glm::quat pose = j.restRotation * clip->SampleRotation(static_cast<int>(k), t);
+        j.transform->localRotation = glm::slerp(j.transform->localRotation, pose, overlayWeight_);
+    }
 }
 
 void Animator::Wrap(const AnimationClip& clip, float& time, bool& playing) {
@@ -106,32 +186,37 @@ void Animator::Advance(float deltaTime) {
         time_ += step;
         Wrap(*clip);
     }
-    AnimationClip* from = fadeLeft_ > 0.f ? controller_->ClipAt(fromClip_) : nullptr;
-    if (from && !justPlayed_) {
-        if (fromPlaying_) {
+    AnimationClip* from = fadeLeft_ > 0.f && !fromHeld_ ? controller_->ClipAt(fromClip_) : nullptr;
+    const bool fadingNow = fadeLeft_ > 0.f && (from || (fromHeld_ && fromRotations_.size() == joints_.size()));
+    if (fadingNow && !justPlayed_) {
+        if (from && fromPlaying_) {
             fromTime_ += step;
             Wrap(*from, fromTime_, fromPlaying_);
         }
         fadeLeft_ = std::max(0.f, fadeLeft_ - std::fabs(deltaTime));
     }
     justPlayed_ = false;
-    if (!from || fadeLeft_ <= 0.f) {
+    if (!fadingNow || fadeLeft_ <= 0.f) {
         fadeLeft_ = 0.f;
         Pose(clip_, time_);
+        PoseOverlay(deltaTime);
         PoseDone();
         return;
     }
     // The old pose, then the new one, blended by the fade's progress.
-    Pose(fromClip_, fromTime_);
-    fromRotations_.resize(joints_.size());
-    for (size_t i = 0; i < joints_.size(); ++i) fromRotations_[i] = joints_[i].transform->localRotation;
-    if (rootJoint_ >= 0) fromRoot_ = joints_[rootJoint_].transform->localPosition;
+    if (from) {
+        Pose(fromClip_, fromTime_);
+        fromRotations_.resize(joints_.size());
+        for (size_t i = 0; i < joints_.size(); ++i) fromRotations_[i] = joints_[i].transform->localRotation;
+        if (rootJoint_ >= 0) fromRoot_ = joints_[rootJoint_].transform->localPosition;
+    }
     Pose(clip_, time_);
     const float w = 1.f - fadeLeft_ / fadeLength_;
     for (size_t i = 0; i < joints_.size(); ++i)
         joints_[i].transform->localRotation = glm::slerp(fromRotations_[i], joints_[i].transform->localRotation, w);
     if (rootJoint_ >= 0)
         joints_[rootJoint_].transform->localPosition = glm::mix(fromRoot_, joints_[rootJoint_].transform->localPosition, w);
+    PoseOverlay(deltaTime);
     PoseDone();
 }
 
@@ -174,6 +259,7 @@ void Animator::Rebind() {
     clipJoints_.clear();
     reachesDue_ = false;
     for (ChainReach& r : reaches_) r.Unbind();
+    EndOverlay();  // its joints go with the others
     rootJoint_ = -1;
     bound_ = false;
 }

@@ -36,7 +36,21 @@ public:
     // Plays a state from its start, blending over `seconds` from the pose
     // shown now (which plays on meanwhile) into the new state's.
     bool CrossFade(std::string_view state, float seconds);
+    // Plays a state from a fraction of its length, blending over `seconds`
+    // from the pose shown now, held still (whatever made it: a state, a fade
+    // or an overlay).
+    bool BlendInto(std::string_view state, float normalizedTime, float seconds);
     bool fading() const { return fadeLeft_ > 0.f; }
+
+    // Lays a second state over the joints at and below `joint`, from a
+    // fraction of its length at its own speed, weighed in over `fadeIn`
+    // seconds. It stays over whatever state plays until ended or faded out.
+    bool Overlay(std::string_view state, float normalizedTime, std::string_view joint, float speed, float fadeIn);
+    // Weighs the overlay out over `seconds` (unless it is going already), then ends it.
+    void FadeOverlayOut(float seconds);
+    void EndOverlay();
+    // The state laid over part of the body, or empty.
+    std::string_view overlayState() const;
 
     const std::string& currentState() const { return state_; }
     AnimationClip* currentClip() const;
@@ -82,6 +96,8 @@ private:
     void Pose(int clip, float t);
     // After the clips have posed the joints: the reaches go on now when the frame is drawn.
     void PoseDone();
+    // Advances the overlay and lays it over the joints it covers.
+    void PoseOverlay(float deltaTime);
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Joint> joints_;
@@ -101,8 +117,17 @@ private:
     float fromTime_ = 0.f;
     bool fromPlaying_ = false;
     float fadeLength_ = 0.f, fadeLeft_ = 0.f;
+    bool fromHeld_ = false;  // fading from a still copy of the shown pose, not a playing clip
     std::vector<glm::quat> fromRotations_;  // kept, so fading allocates nothing per frame
     glm::vec3 fromRoot_{0.f};
+
+    // The overlay: its state, clip, time, speed, weight and the joints it covers.
+    std::string overlayState_;
+    int overlayClip_ = -1;
+    float overlayTime_ = 0.f, overlaySpeed_ = 1.f, overlayWeight_ = 0.f;
+    float overlayRate_ = 0.f;  // weight per second: in while positive, out while negative
+    bool overlayPlaying_ = false, overlayJustPlayed_ = false;
+    std::vector<char> overlaid_;  // per joint of joints_
 
     std::vector<ChainReach> reaches_;
 };

@@ -24,6 +24,10 @@ void AIPlayerAnimationController::StopAllAIAnimation() {
     AIPlayerAnimationControl::currentAIState = AIPlayerAnimationControl::AIPLAYER_ANIMATION_STATE_NULL;
 }
 
+void AIPlayerAnimationController::TakeBackWhileRunning(int runMode, float runTime, float readyIn) {
+    if (AIAnCtrl) AIAnCtrl->TakeBackWhileRunning(runMode, runTime, readyIn, true);
+}
+
 void AIPlayerAnimationController::Forget(const AIPlayerAnimationControl* control) {
     if (AIAnCtrl == control) AIAnCtrl = nullptr;
 }

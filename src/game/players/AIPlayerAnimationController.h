@@ -12,6 +12,8 @@ public:
     static void init(AIPlayerAnimationControl* control);
     static void PlayAIAnimation(AIPlayerAnimationControl::AIPlayerAnimationState currentAnimation);
     static void StopAllAIAnimation();
+    // A run for a stroke starts (see CharacterAnimationControl::TakeBackWhileRunning).
+    static void TakeBackWhileRunning(int runMode, float runTime, float readyIn);
     // A component going away lets go of itself, so no call reaches a dead one.
     static void Forget(const AIPlayerAnimationControl* control);
 

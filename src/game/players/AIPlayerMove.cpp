@@ -97,7 +97,10 @@ void AIPlayerMove::NewRunToTheBestPlaceToHitTennis(const glm::vec3& startPositio
     });
     AIplayerCurrentRunMode = stroke.mode;
     setRunToDestination(startPosition, stroke.destination);
-    RunEvent::Emit(true, AIplayerCurrentRunMode, allRuntime, BallArrival());
+    const float ballIn = BallArrival();
+    RunEvent::Emit(true, AIplayerCurrentRunMode, allRuntime, ballIn);
+    AIPlayerAnimationController::TakeBackWhileRunning(AIplayerCurrentRunMode, allRuntime,
+                                                      ballIn - R::TimingOf(AIplayerCurrentRunMode).toReady);
 }
 
 void AIPlayerMove::setRunToDestination(const glm::vec3& srcPostion, glm::vec3 desPosition) {

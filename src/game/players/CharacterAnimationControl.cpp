@@ -1,14 +1,18 @@
 #include "game/players/CharacterAnimationControl.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/players/CharacterClips.h"
+#include "game/players/CharacterSkeleton.h"
 #include "game/match/GameControl.h"
 #include "game/physics/TennisScript.h"
 #include "game/players/FigureJoints.h"
+#include "game/players/PlayerAnimationControl.h"
 
 namespace game {
 namespace {
@@ -20,6 +24,13 @@ void ParkRealBall() {
     GameControl::Tennis->velocity = glm::vec3(0.f);
     GameControl::Tennis->gameObject().SetActive(false);
 }
+
+// The take-back laid over a run weighs in over this long, and out over
+// about as long as a ready takes to bring the racket back; the ready blends
+// in from the pose shown over this long.
+constexpr float kTakeBackFade = 0.15f;
+constexpr float kTakeBackHold = 0.45f;
+constexpr float kReadyBlend = 0.15f;
 
 // Volleys and blocks are struck as soon as the ball is within reach, a few
 // hundredths of a second before it would reach the body.
@@ -76,20 +87,44 @@ void CharacterAnimationControl::Start() {
 }
 
 void CharacterAnimationControl::LateUpdate() {
+    if (takeBackStroke_ >= 0 && (takeBackIn_ -= eng::Time::deltaTime()) <= 0.f) {
+        const int clip = C::kStrokes[takeBackStroke_].readyClip;
+        if (anim && ClipAt(clip))
+            anim->Overlay(ClipAt(clip)->name, C::StartOf(clip, takeBackOpponent_),
+                          CharacterSkeleton::kNames[CharacterSkeleton::Spine],
+                          PlayerAnimationControl::strokeTiming[takeBackStroke_].Speed, kTakeBackFade);
+        takeBackStroke_ = -1;
+    }
     reach_.Update(transform(), GameControl::Tennis, eng::Time::deltaTime());
+}
+
+void CharacterAnimationControl::TakeBackWhileRunning(int runMode, float runTime, float readyIn, bool opponent) {
+    const int stroke = StrokeOfRunMode(runMode);
+    if (stroke < 0 || !(readyIn < runTime)) return;
+    takeBackStroke_ = stroke;
+    takeBackIn_ = std::max(readyIn, 0.f);
+    takeBackOpponent_ = opponent;
 }
 
 eng::AnimationClip* CharacterAnimationControl::ClipAt(int index) const {
     return runCon ? runCon->ClipAt(index) : nullptr;
 }
 
-void CharacterAnimationControl::Play(std::string_view state, float start) {
+void CharacterAnimationControl::Play(std::string_view state, float start, float blend) {
     reach_.End();
-    if (anim) anim->Play(state, start);
+    takeBackStroke_ = -1;
+    if (!anim) return;
+    // A take-back laid over a run lasts a while into the stand and the ready
+    // after it, weighing out as the ready takes the racket back itself.
+    const eng::AnimationClip* idle = ClipAt(C::Idle);
+    if (blend > 0.f || (idle && state == idle->name)) anim->FadeOverlayOut(kTakeBackHold);
+    else anim->EndOverlay();
+    if (blend > 0.f) anim->BlendInto(state, start, blend);
+    else anim->Play(state, start);
 }
 
-void CharacterAnimationControl::Play(int clipIndex, float start) {
-    if (eng::AnimationClip* clip = ClipAt(clipIndex)) Play(clip->name, start);
+void CharacterAnimationControl::Play(int clipIndex, float start, float blend) {
+    if (eng::AnimationClip* clip = ClipAt(clipIndex)) Play(clip->name, start, blend);
 }
 
 void CharacterAnimationControl::SetSpeed(int clipIndex, float speed) {
@@ -117,10 +152,12 @@ void CharacterAnimationControl::StopAll() {
 void CharacterAnimationControl::PlayStroke(int stroke, bool hit, bool opponent, float speed, bool returningServe) {
     const C::StrokeSpec& row = C::kStrokes[stroke];
     const int clip = hit ? row.hitClip : row.readyClip;
+    // The ready comes out of a run or a stand: blended, so the figure turns
+    // into it instead of jumping. The hit starts from its own first pose.
     if (hit && returningServe && C::HasReturnPose(stroke))
         Play(C::ReturnStateOf(stroke), C::StartOf(clip, opponent));
     else
-        Play(clip, C::StartOf(clip, opponent));
+        Play(clip, C::StartOf(clip, opponent), hit ? 0.f : kReadyBlend);
     SetSpeed(clip, speed);
     const bool twoHanded = stroke == C::forehandDoubleAfterLand || stroke == C::backhandDoubleAfterLand;
     reach_.BeginStroke(ContactLead(stroke), twoHanded);

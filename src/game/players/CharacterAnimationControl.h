@@ -33,6 +33,11 @@ public:
     // The racket's reach for the ball is aimed before the figure is posed.
     void LateUpdate() override;
 
+    // A run for a stroke starts: if it ends after the stroke's ready is due
+    // (`readyIn` seconds from now), the upper body takes the racket back on
+    // the way, from then on, over the run's legs.
+    void TakeBackWhileRunning(int runMode, float runTime, float readyIn, bool opponent);
+
     // Ends the bounce: the real ball hidden and still, the ball back in the hand.
     void stopBounce();
 
@@ -63,8 +68,9 @@ protected:
     virtual void FaceNet() = 0;
     virtual eng::GameObject* HandBall() const = 0;
 
-    void Play(std::string_view state, float start);
-    void Play(int clipIndex, float start);  // the state named after the clip
+    // Blended in from the pose shown over `blend` seconds, when given.
+    void Play(std::string_view state, float start, float blend = 0.f);
+    void Play(int clipIndex, float start, float blend = 0.f);  // the state named after the clip
     void SetSpeed(int clipIndex, float speed);
     void SetWrap(int clipIndex, eng::WrapMode mode);
     void PlayIdle();
@@ -82,6 +88,9 @@ protected:
 
 private:
     StrokeReach reach_;
+    int takeBackStroke_ = -1;  // the take-back waiting to start, -1 none
+    float takeBackIn_ = 0.f;
+    bool takeBackOpponent_ = false;
 };
 
 }  // namespace game

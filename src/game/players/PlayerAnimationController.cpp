@@ -24,6 +24,10 @@ void PlayerAnimationController::StopAllPlayerAnimation() {
     PlayerAnimationControl::currentPlayerState = PlayerAnimationControl::PLAYER_ANIMATION_STATE_NULL;
 }
 
+void PlayerAnimationController::TakeBackWhileRunning(int runMode, float runTime, float readyIn) {
+    if (playerAnCtrl) playerAnCtrl->TakeBackWhileRunning(runMode, runTime, readyIn, false);
+}
+
 void PlayerAnimationController::Forget(const PlayerAnimationControl* control) {
     if (playerAnCtrl == control) playerAnCtrl = nullptr;
 }

@@ -12,6 +12,8 @@ public:
     static void init(PlayerAnimationControl* control);
     static void PlayPlayerAnimation(PlayerAnimationControl::PlayerAnimationState currentAnimation);
     static void StopAllPlayerAnimation();
+    // A run for a stroke starts (see CharacterAnimationControl::TakeBackWhileRunning).
+    static void TakeBackWhileRunning(int runMode, float runTime, float readyIn);
     // A component going away lets go of itself, so no call reaches a dead one.
     static void Forget(const PlayerAnimationControl* control);
 

@@ -107,7 +107,10 @@ void PlayerMove::NewRunToTheBestPlaceToHitTennis(const glm::vec3& startPosition,
             playerCurrentRunMode = PLAYER_MODE_RIGHT_HAND_BACKSPIN;
     }
     setRunToDestination(startPosition, stroke.destination);
-    RunEvent::Emit(false, playerCurrentRunMode, allRuntime, BallArrival());
+    const float ballIn = BallArrival();
+    RunEvent::Emit(false, playerCurrentRunMode, allRuntime, ballIn);
+    PlayerAnimationController::TakeBackWhileRunning(playerCurrentRunMode, allRuntime,
+                                                    ballIn - R::TimingOf(playerCurrentRunMode).toReady);
 }
 
 void PlayerMove::setRunToDestination(const glm::vec3& srcPostion, glm::vec3 desPosition) {

@@ -270,3 +270,65 @@ TEST(Animator, CrossFadeBlendsFromTheShownPoseIntoTheNewState) {
     EXPECT_FALSE(f.animator->CrossFade("nothing", 0.1f));
     EXPECT_EQ(f.animator->currentState(), "jump");
 }
+
+// An overlay moves only the joints at and below its joint and weighs in over
+// its fade; it stays over the states played after it until weighed out or
+// ended.
+TEST(Animator, OverlayLaysAStateOverPartOfTheFigure) {
+    Figure f;
+    auto lean = std::make_shared<AnimationClip>("lean", 1.f, WrapMode::ClampForever);
+    lean->AddRotation("Hips", 0.f, {20.f, 0.f, 0.f});
+    lean->AddRotation("Arm", 0.f, {60.f, 0.f, 0.f});
+    f.controller->AddClipAndState(lean);
+    f.animator->Play("jump");
+    test::RunFrames(1);
+    ASSERT_TRUE(f.animator->Overlay("lean", 0.f, "Arm", 1.f, 0.1f));
+    EXPECT_FALSE(f.animator->Overlay("lean", 0.f, "Shoulder", 1.f, 0.1f)) << "no such joint";
+    EXPECT_FALSE(f.animator->Overlay("nothing", 0.f, "Arm", 1.f, 0.1f));
+    EXPECT_EQ(f.animator->overlayState(), "lean");
+    test::RunFrames(1);  // laid on with no weight yet
+    EXPECT_NEAR(SwingOf(*f.arm), 0.f, 1e-3f);
+    test::RunFrames(3);  // half way in
+    EXPECT_NEAR(SwingOf(*f.arm), 30.f, 1.f);
+    test::RunFrames(4);
+    EXPECT_NEAR(SwingOf(*f.arm), 60.f, 1e-3f);
+    EXPECT_NEAR(SwingOf(*f.hips), 0.f, 1e-3f) << "the hips lie above the overlay's joint";
+    EXPECT_EQ(f.animator->currentState(), "jump");
+    EXPECT_GT(f.hips->transform.localPosition.y, 1.f) << "the state below plays on";
+    f.animator->Play("jump");
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 60.f, 1e-3f);
+    f.animator->FadeOverlayOut(0.1f);
+    test::RunFrames(3);
+    EXPECT_NEAR(SwingOf(*f.arm), 30.f, 1.f);
+    test::RunFrames(3);
+    EXPECT_TRUE(f.animator->overlayState().empty());
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 0.f, 1e-3f);
+    ASSERT_TRUE(f.animator->Overlay("lean", 0.f, "Arm", 1.f, 0.f));
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 60.f, 1e-3f) << "no fade: on at once";
+    f.animator->EndOverlay();
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 0.f, 1e-3f);
+}
+
+// Blending into a state starts from the pose shown, overlay and all, held
+// still: the old state does not play on under the blend.
+TEST(Animator, BlendIntoStartsFromTheShownPoseHeldStill) {
+    Figure f;
+    f.animator->Play("swing", 0.5f);
+    test::RunFrames(1);
+    ASSERT_NEAR(SwingOf(*f.arm), 40.f, 0.1f);
+    ASSERT_TRUE(f.animator->BlendInto("jump", 0.5f, 0.1f));
+    EXPECT_NEAR(f.animator->normalizedTime(), 0.5f, 1e-6f);
+    test::RunFrames(1);  // the blend has not begun
+    EXPECT_NEAR(SwingOf(*f.arm), 40.f, 1e-3f);
+    test::RunFrames(3);
+    EXPECT_NEAR(SwingOf(*f.arm), 20.f, 0.5f);
+    EXPECT_TRUE(f.animator->fading());
+    test::RunFrames(4);
+    EXPECT_FALSE(f.animator->fading());
+    EXPECT_NEAR(SwingOf(*f.arm), 0.f, 1e-3f);
+    EXPECT_FALSE(f.animator->BlendInto("nothing", 0.f, 0.1f));
+}

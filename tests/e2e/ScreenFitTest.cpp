@@ -1,6 +1,7 @@
 // Every screen a player meets, opened through the real scenes on phones of
 // many shapes: each button lies whole inside the window, no two overlap, each
-// is big enough for a thumb, and no label runs off the screen.
+// is big enough for a thumb, and every label's text fits its rectangle, stays
+// on the screen and covers no other button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,6 +166,12 @@ TEST_P(ScreenFit, EveryButtonAndLabelFitsTheScreen) {
         EXPECT_TRUE(drawn.x <= r.width + 1.f && drawn.y <= r.height + 1.f)
             << PathOf(label->gameObject()) << " \"" << label->text << "\" needs " << drawn.x << " x " << drawn.y
             << " but has " << Describe(r);
+        // The text as drawn covers no button it does not belong to.
+        const eng::Rect ink{r.x + (r.width - drawn.x) * eng::AnchorX(label->alignment),
+                            r.y + (r.height - drawn.y) * eng::AnchorY(label->alignment), drawn.x, drawn.y};
+        for (const Touchable& b : buttons)
+            EXPECT_FALSE(!Under(label->gameObject(), *b.object) && Overlap(ink, b.rect))
+                << PathOf(label->gameObject()) << " \"" << label->text << "\" covers " << PathOf(*b.object);
     }
     EXPECT_GT(buttons.size() + shownLabels, 0u) << "nothing of the screen is shown";
 }

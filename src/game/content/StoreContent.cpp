@@ -71,22 +71,23 @@ StoreItem* BuildTile(eng::GameObject& grid, int index) {
     for (auto [slot, name] : {std::pair{&tile->objectRacket, "Racket"}, {&tile->objectCap, "Cap"},
                               {&tile->objectScarf, "Scarf"}, {&tile->objectClothes_man, "ClothesMan"},
                               {&tile->objectClothes_girl, "ClothesGirl"}}) {
-        *slot = ML::Picture(tileObject, name, {0.f, 30.f}, {76.f, 76.f}, nullptr);
+        *slot = ML::Picture(tileObject, name, {0.f, 15.f}, {64.f, 64.f}, nullptr);
         auto* choose = (*slot)->gameObject().AddComponent<eng::UiButton>();
         choose->targetGraphic = *slot;
         choose->AddListener([tile] { tile->OnClick_Choose(); });
         UiClickSound::On(choose);
     }
-    tile->imageAddForce = &ML::Panel(tileObject, "AddForce", {0.f, 62.f}, {108.f, 24.f}, ML::kAccent)->gameObject();
-    tile->textAddForce = Text(tile->imageAddForce, "Text", "", {0.f, 0.f}, {108.f, 24.f}, 15.f);
-    tile->textCost = Text(tileObject, "Cost", "", {0.f, -22.f}, {114.f, 24.f}, 17.f);
-    eng::UiButton* button = ML::Button(tileObject, "BuyButton", "", {0.f, -53.f}, {104.f, 36.f},
+    // From the top: the bonus badge, the picture, the price and Buy, one under the other.
+    tile->imageAddForce = &ML::Panel(tileObject, "AddForce", {0.f, 61.f}, {108.f, 22.f}, ML::kAccent)->gameObject();
+    tile->textAddForce = Text(tile->imageAddForce, "Text", "", {0.f, 0.f}, {108.f, 22.f}, 15.f);
+    tile->textCost = Text(tileObject, "Cost", "", {0.f, -27.f}, {114.f, 20.f}, 16.f);
+    eng::UiButton* button = ML::Button(tileObject, "BuyButton", "", {0.f, -54.f}, {104.f, 36.f},
                                        [tile] { tile->OnClick_Buy(); });
     tile->objectBuyButton = &button->gameObject();
     if (eng::GameObject* caption = tile->objectBuyButton->FindChild("Text")) caption->SetActive(false);
     tile->buy = &Text(tile->objectBuyButton, "buy", "Buy", {0.f, 0.f}, {104.f, 36.f}, 20.f)->gameObject();
     tile->equip = &Text(tile->objectBuyButton, "equip", "Wear", {0.f, 0.f}, {104.f, 36.f}, 20.f)->gameObject();
-    tile->equiped = &Text(tileObject, "equiped", "Worn", {0.f, -53.f}, {104.f, 36.f}, 20.f)->gameObject();
+    tile->equiped = &Text(tileObject, "equiped", "Worn", {0.f, -54.f}, {104.f, 36.f}, 20.f)->gameObject();
     return tile;
 }
 

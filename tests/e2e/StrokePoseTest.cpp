@@ -101,6 +101,12 @@ TEST_P(StrokePose, StrikerShowsItsStrokeNotItsRun) {
 INSTANTIATE_TEST_SUITE_P(Seeds, StrokePose,
                          testing::Values(PoseCase{800, 480, 2, 1.f, false}, PoseCase{1600, 960, 2, 1.f, false},
                                          PoseCase{800, 480, 1, 1.f, false}, PoseCase{800, 480, 6, 0.7f, true},
-                                         PoseCase{1600, 960, 8, 0.7f, true}, PoseCase{1600, 960, 11, 1.f, false}));
+                                         PoseCase{1600, 960, 8, 0.7f, true}, PoseCase{1600, 960, 11, 1.f, false}),
+                         [](const testing::TestParamInfo<PoseCase>& info) {
+                             const PoseCase& c = info.param;
+                             return "Seed" + std::to_string(c.seed) + "At" + std::to_string(c.width) + "x" +
+                                    std::to_string(c.height) + "Skill" + std::to_string(int(c.skill * 10.f)) +
+                                    (c.opponentServes ? "OpponentServes" : "");
+                         });
 
 }  // namespace

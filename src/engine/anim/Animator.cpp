@@ -96,13 +96,13 @@ bool Animator::Overlay(std::string_view state, float normalizedTime, std::string
                        float fadeIn) {
     const AnimatorController::State* s = controller_ ? controller_->FindState(state) : nullptr;
     AnimationClip* clip = s ? controller_->ClipAt(s->clip) : nullptr;
-    if (!clip) return false;
-    if (!bound_ || clipJoints_.size() != controller_->animationClips().size()) Bind();
+    // Its joints are found with the clips' ones, when the next frame is posed.
+    if (!clip || !bound_ || overlaid_.size() != joints_.size()) return false;
     const GameObject* top = nullptr;
     for (const Joint& j : joints_)
         if (j.object->name == joint) top = j.object;
     if (!top) return false;
-    overlaid_.assign(joints_.size(), 0);
+    std::fill(overlaid_.begin(), overlaid_.end(), 0);
     for (size_t i = 0; i < joints_.size(); ++i)
         for (const GameObject* o = joints_[i].object; o && o != &gameObject(); o = o->parent())
             if (o == top) overlaid_[i] = 1;
@@ -295,6 +295,9 @@ void Animator::Bind() {
         GameObject* follow = r.follow().empty() ? nullptr : FindDescendant(gameObject(), r.follow());
         r.Bind(chain, end ? &end->transform : nullptr, follow ? &follow->transform : nullptr);
     }
+    // Sized now, so an overlay or a blend allocates nothing.
+    overlaid_.assign(joints_.size(), 0);
+    fromRotations_.reserve(joints_.size());
 }
 
 void Animator::Pose(int clipIndex, float time) {

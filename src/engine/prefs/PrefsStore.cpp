@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsWriter.h"
+#include "engine/prefs/SpareNodes.h"
 
 namespace eng {
 namespace {
@@ -18,11 +19,13 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(path, contents);
     if (!database) return nullptr;
     std::unique_ptr<PrefsStore> store(new PrefsStore());
-    store->entries_.reserve(contents.size() + kSpareKeys);
-    store->dirty_.reserve(contents.size() + kSpareKeys);
+    const size_t room = contents.size() + kSpareKeys;
+    store->entries_.reserve(room);
+    store->dirty_.reserve(room);
     for (auto& [key, value] : contents) store->entries_[std::move(key)].value = std::move(value);
-    store->KeepSpares();
-    store->writer_ = std::make_unique<PrefsWriter>(std::move(database));
+    store->spares_ = MakeSpareNodes<Map>(kSpareKeys, kSpareKeyLength);
+    // A flush and the write still pending before it may each hold every key.
+    store->writer_ = std::make_unique<PrefsWriter>(std::move(database), 2 * room, kSpareKeyLength);
     return store;
 }
 
@@ -84,18 +87,6 @@ PrefsStore::Map::iterator PrefsStore::Insert(std::string_view key) {
     return entries_.insert(std::move(node)).position;
 }
 
-void PrefsStore::KeepSpares() {
-    // Made as entries and taken out again at once, so each is a whole map
-    // node with room for a long key. No saved key starts with a zero byte.
-    spares_.reserve(kSpareKeys);
-    for (size_t i = 0; i < kSpareKeys; ++i) {
-        std::string placeholder(kSpareKeyLength, '\0');
-        placeholder += std::to_string(i);
-        auto [it, made] = entries_.emplace(std::move(placeholder), Entry{});
-        if (made) spares_.push_back(entries_.extract(it));
-    }
-}
-
 void PrefsStore::SetInt(std::string_view key, int value) { Put(key, PrefsValue(int64_t{value})); }
 void PrefsStore::SetFloat(std::string_view key, float value) { Put(key, PrefsValue(double{value})); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, PrefsValue(std::string(value))); }
@@ -110,7 +101,7 @@ void PrefsStore::Flush() {
     if (dirty_.empty()) return;
     PrefsChanges changes;
     for (auto* entry : dirty_) {
-        changes.emplace(entry->first, entry->second.value);
+        changes.insert(writer_->MakeChange(entry->first, entry->second.value));
         entry->second.dirty = false;
     }
     dirty_.clear();

@@ -15,8 +15,9 @@ class PrefsWriter;
 // A key-value store kept whole in memory. Gets and sets touch memory only;
 // Flush hands the keys changed since the last flush to the file, written in
 // one transaction off the frame thread. Room for a few hundred new keys is
-// made at open, so the first write of a key during play allocates nothing
-// (but for a key or a text longer than the room kept). A value stored with another type
+// made at open, so the first write of a key during play, and a flush of
+// number values, allocate nothing (but for a key or a text longer than the
+// room kept). A value stored with another type
 // than the one asked for reads as the caller's default.
 class PrefsStore {
 public:
@@ -61,7 +62,6 @@ private:
     void Put(std::string_view key, std::optional<PrefsValue> value);
     // A new entry for `key`, made from a spare one while any is left.
     Map::iterator Insert(std::string_view key);
-    void KeepSpares();
     void LogWriterErrors();
 
     Map entries_;

@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "engine/prefs/SpareNodes.h"
+
 namespace eng {
 
-PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database)
-    : database_(std::move(database)), thread_([this] { Run(); }) {}
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, size_t spareChanges, size_t keyLength)
+    : database_(std::move(database)),
+      spares_(MakeSpareNodes<PrefsChanges>(spareChanges, keyLength)),
+      thread_([this] { Run(); }) {}
 
 PrefsWriter::~PrefsWriter() {
     {
@@ -17,6 +21,25 @@ PrefsWriter::~PrefsWriter() {
     thread_.join();
 }
 
+PrefsChanges::node_type PrefsWriter::MakeChange(std::string_view key, const std::optional<PrefsValue>& value) {
+    PrefsChanges::node_type node;
+    {
+        std::lock_guard lock(mutex_);
+        if (!spares_.empty()) {
+            node = std::move(spares_.back());
+            spares_.pop_back();
+        }
+    }
+    if (node.empty()) {
+        PrefsChanges scratch;
+        node = scratch.extract(scratch.try_emplace(std::string(key)).first);
+    } else {
+        node.key().assign(key);
+    }
+    node.mapped() = value;
+    return node;
+}
+
 void PrefsWriter::Submit(PrefsChanges changes) {
     if (changes.empty()) return;
     {
@@ -24,7 +47,12 @@ void PrefsWriter::Submit(PrefsChanges changes) {
         if (pending_.empty()) {
             pending_ = std::move(changes);
         } else {
-            for (auto& [key, value] : changes) pending_.insert_or_assign(key, std::move(value));
+            while (!changes.empty()) {
+                auto placed = pending_.insert(changes.extract(changes.begin()));
+                if (placed.inserted) continue;
+                placed.position->second = std::move(placed.node.mapped());
+                Recycle(std::move(placed.node));
+            }
         }
         retryWaiting_ = false;
     }
@@ -58,14 +86,26 @@ void PrefsWriter::Run() {
         lock.lock();
         writing_ = false;
         if (!written) {
-            // Keep the failed values unless a newer flush has replaced them.
-            for (auto& [key, value] : batch) pending_.try_emplace(key, std::move(value));
             errors_.push_back(std::move(error));
             retryWaiting_ = true;
+        }
+        // A failed value is kept unless a newer flush has replaced it.
+        while (!batch.empty()) {
+            auto node = batch.extract(batch.begin());
+            if (!written) {
+                auto placed = pending_.insert(std::move(node));
+                if (placed.inserted) continue;
+                node = std::move(placed.node);
+            }
+            Recycle(std::move(node));
         }
         idle_.notify_all();
         if (stopping_ && (pending_.empty() || retryWaiting_)) return;
     }
+}
+
+void PrefsWriter::Recycle(PrefsChanges::node_type node) {
+    if (spares_.size() < spares_.capacity()) spares_.push_back(std::move(node));
 }
 
 }  // namespace eng

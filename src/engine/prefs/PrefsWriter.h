@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,11 +17,15 @@ namespace eng {
 // file always holds the state of one complete flush.
 class PrefsWriter {
 public:
-    explicit PrefsWriter(std::unique_ptr<PrefsDatabase> database);
+    // Keeps `spareChanges` change nodes with room for a key of `keyLength`
+    // characters, reused from one write to the next.
+    PrefsWriter(std::unique_ptr<PrefsDatabase> database, size_t spareChanges, size_t keyLength);
     ~PrefsWriter();  // writes what is pending, then stops
     PrefsWriter(const PrefsWriter&) = delete;
     PrefsWriter& operator=(const PrefsWriter&) = delete;
 
+    // One change for Submit, made from a spare node while any is left.
+    PrefsChanges::node_type MakeChange(std::string_view key, const std::optional<PrefsValue>& value);
     void Submit(PrefsChanges changes);
     // Blocks until everything submitted has been written or has failed; false
     // when changes are still unwritten (they are retried with the next submit).
@@ -32,12 +37,14 @@ public:
 
 private:
     void Run();
+    void Recycle(PrefsChanges::node_type node);  // with mutex_ held
 
     std::unique_ptr<PrefsDatabase> database_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     PrefsChanges pending_;
+    std::vector<PrefsChanges::node_type> spares_;  // never grown past its first size
     std::vector<std::string> errors_;
     bool writing_ = false;
     bool retryWaiting_ = false;  // the last write failed; wait for a new submit

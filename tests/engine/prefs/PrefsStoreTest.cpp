@@ -92,6 +92,36 @@ TEST_F(PrefsStoreTest, ManyNewKeysAreKeptExactly) {
     sqlite3_close(db);
 }
 
+// Flushes one after another, faster than the file is written, each changing
+// another mix of keys between numbers, texts and deletion: changes handed over
+// while a write is pending merge into it, and the nodes of written changes are
+// reused for later ones. The file ends up holding the last value of each key.
+TEST_F(PrefsStoreTest, FlushesInQuickSuccessionKeepTheLastValueOfEachKey) {
+    auto store = PrefsStore::Open(file);
+    auto key = [](int i) { return std::string(static_cast<size_t>(i % 3) * 20 + 1, 'k').append(std::to_string(i)); };
+    for (int round = 0; round < 60; ++round) {
+        for (int i = round % 5; i < 300; i += 1 + round % 4) {
+            switch ((i + round) % 4) {
+                case 0: store->SetInt(key(i), round * 1000 + i); break;
+                case 1: store->SetFloat(key(i), float(round) + 0.5f); break;
+                case 2: store->SetString(key(i), std::string(static_cast<size_t>(i % 40), 's').append(std::to_string(round))); break;
+                default: store->DeleteKey(key(i)); break;
+            }
+        }
+        store->Flush();
+    }
+    auto shown = [](const PrefsStore& s, const std::string& k) -> std::optional<std::string> {
+        if (!s.HasKey(k)) return std::nullopt;
+        std::string text = std::to_string(s.GetInt(k, -1));
+        text.append("/").append(std::to_string(s.GetFloat(k, -1))).append("/").append(s.GetString(k, "-"));
+        return text;
+    };
+    std::vector<std::optional<std::string>> expected;
+    for (int i = 0; i < 300; ++i) expected.push_back(shown(*store, key(i)));
+    store = Reopen(store);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(shown(*store, key(i)), expected[size_t(i)]) << key(i);
+}
+
 TEST_F(PrefsStoreTest, OnlyFlushedValuesReachTheFile) {
     auto store = PrefsStore::Open(file);
     store->SetInt("a", 1);

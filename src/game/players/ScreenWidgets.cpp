@@ -14,13 +14,18 @@ eng::GameObject* ScreenWidgets::Widget(std::string_view panel, std::string_view 
         lookups_.clear();
         version_ = world.hierarchyVersion();
     }
-    auto it = std::find_if(lookups_.begin(), lookups_.end(),
-                           [&](const Lookup& l) { return l.panel == panel && l.child == child; });
+    auto matches = [&](const Lookup& l) { return l.panel == panel && l.child == child; };
+    // The screens are asked about in the same order every frame, so the
+    // lookup after the last one asked is most often the one wanted.
+    auto it = next_ < lookups_.size() && matches(lookups_[next_])
+                  ? lookups_.begin() + static_cast<std::ptrdiff_t>(next_)
+                  : std::find_if(lookups_.begin(), lookups_.end(), matches);
     if (it == lookups_.end()) {
         eng::GameObject* root = world.Find(panel);
         lookups_.push_back({std::string(panel), std::string(child), root ? root->FindChild(child) : nullptr});
         it = lookups_.end() - 1;
     }
+    next_ = static_cast<size_t>(it - lookups_.begin()) + 1;
     eng::GameObject* widget = it->widget;
     return widget && widget->activeInHierarchy() ? widget : nullptr;
 }

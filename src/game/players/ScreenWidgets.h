@@ -31,6 +31,7 @@ private:
     eng::GameObject* Widget(std::string_view panel, std::string_view child);
 
     std::vector<Lookup> lookups_;
+    size_t next_ = 0;  // the lookup after the one last asked for
     uint64_t version_ = 0;
 };
 

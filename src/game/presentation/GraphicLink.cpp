@@ -6,10 +6,10 @@
 namespace game {
 
 void GraphicLink::LateUpdate() {
-    auto* own = gameObject().GetComponent<eng::UiGraphic>();
-    if (!own || !source) return;
-    own->SetEnabled(source->enabled());
-    own->color.a = source->color.a;
+    if (!own_) own_ = gameObject().GetComponent<eng::UiGraphic>();
+    if (!own_ || !source) return;
+    own_->SetEnabled(source->enabled());
+    own_->color.a = source->color.a;
 }
 
 }  // namespace game

@@ -15,6 +15,10 @@ public:
 
     void Start() override { LateUpdate(); }
     void LateUpdate() override;
+
+private:
+    // Found once: a component stays until its object is destroyed.
+    eng::UiGraphic* own_ = nullptr;
 };
 
 }  // namespace game

@@ -11,7 +11,9 @@ cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset "$preset"
 if [[ $preset == asan ]]; then
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # The leak checker of g++ 12 misreads the dynamic TLS that the GL driver's libraries
+  # load and crashes scanning it (the same as the test preset); none of ours lives there.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 for test in "build/$preset"/tests/test_*; do
   [[ -f $test && -x $test ]] || continue

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <utility>
-
+#include <chrono>
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "MenuSession.h"
@@ -137,7 +138,15 @@ TEST_P(AFinishedTourMatch, CountsOnceHoweverTheGameEndsOnItsPanel) {
     // comes between the match's end and the next match's start (its events
     // file goes on past the one and stops before the other) leaves the match
     // counted once, before or after a lost run is entered again; the others
-    // stop a match in play, which other tests cover.
+    // stop a match in play, which other tests cover. Saved data is written
+    // on its own thread, so a kill may overtake the write of the match's
+    // result: it then leaves the entry as the match found it, between
+    // matches at this round, nothing counted.
+    Career unplayed = fit(before);
+    unplayed.state = 0;
+    auto countedOnce = [&](const Career& left, int signal) {
+        return left == expected || left == fit(on) || (signal == SIGKILL && left == unplayed);
+    };
     constexpr int kTries = 12;
     const int signals[] = {SIGTERM, SIGHUP, SIGKILL};
     for (int i = 0; i < kTries; ++i) {
@@ -153,7 +162,28 @@ TEST_P(AFinishedTourMatch, CountsOnceHoweverTheGameEndsOnItsPanel) {
         if (lines.empty() || FrameOf(lines.back()) <= t.end) continue;
         if (TimelineOf(dir + ".jsonl", result.won ? "PLAYER" : "AI_PLAYER").next >= 0) continue;
         const Career left = fit(CareerIn(dir));
-        EXPECT_TRUE(left == expected || left == fit(on)) << "try " << i << ": " << left;
+        EXPECT_TRUE(countedOnce(left, signals[i % 3])) << "try " << i << ": " << left;
+    }
+
+    // Kills sent as soon as the events file is past the match's end, where
+    // the result's writes fall.
+    for (int i = 0; i < 6; ++i) {
+        const std::string dir = scratch.Path("kill" + std::to_string(i));
+        {
+            BaselineProcess game(args(dir, {"--seconds", "1500"}), {"SDL_AUDIODRIVER=dummy"});
+            ASSERT_TRUE(game.started());
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            for (std::vector<std::string> lines; lines.empty() || FrameOf(lines.back()) <= t.end;
+                 lines = Lines(dir + ".jsonl")) {
+                ASSERT_LT(std::chrono::steady_clock::now(), until) << "kill " << i << ": the match never ends";
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            game.Signal(SIGKILL);
+            game.Wait(60);
+        }
+        if (TimelineOf(dir + ".jsonl", result.won ? "PLAYER" : "AI_PLAYER").next >= 0) continue;
+        const Career left = fit(CareerIn(dir));
+        EXPECT_TRUE(countedOnce(left, SIGKILL)) << "kill " << i << ": " << left;
     }
 
     // The next start from the result panel: a fresh match (no set of the

@@ -24,8 +24,10 @@ void MatchResult::Keep() {
     if (mode != GameRule::WT_1000 && mode != GameRule::GRAND_SLIM) return;
     const int t = GameData::readWorldTourMode();
     if (GameRule::shouldShowGameOver) {
-        TournamentPrize::Pay(TournamentPrize::OfRoundReached());
+        // The run is over before the prize is paid: paying flushes, and that
+        // write must not leave a paid run still entered.
         GameData::saveWorldTourSaveState(t, -1);
+        TournamentPrize::Pay(TournamentPrize::OfRoundReached());
     } else {
         // The round counter has moved on; the draw moves with it, so the
         // record never pairs the next round with the last round's draw.

@@ -28,6 +28,16 @@ class HudPicture : public test::OffscreenSuite<kWidth, kHeight> {
 protected:
     void TearDown() override { eng::RenderSystem::SetSuspended(false); }
 
+    // A quick match played undrawn up to its first serve, then drawn again.
+    void OpenQuickMatchAtItsFirstServe() {
+        RegisterGameContent();
+        GameRule::currentGameMode = GameRule::QUICK_PLAYER;
+        ASSERT_TRUE(eng::World::Instance().LoadSceneNow(HardcourtScene::kName));
+        eng::RenderSystem::SetSuspended(true);
+        test::RunFrames(329);
+        eng::RenderSystem::SetSuspended(false);
+    }
+
     std::vector<uint8_t> Frame(const char* name) {
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
@@ -56,12 +66,7 @@ protected:
 TEST_F(HudPicture, ScoreBoardAndPauseButtonOverTheCourt) {
     eng::Screen::width = kWidth;
     eng::Screen::height = kHeight;
-    RegisterGameContent();
-    GameRule::currentGameMode = GameRule::QUICK_PLAYER;
-    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(HardcourtScene::kName));
-    eng::RenderSystem::SetSuspended(true);
-    test::RunFrames(329);
-    eng::RenderSystem::SetSuspended(false);
+    ASSERT_NO_FATAL_FAILURE(OpenQuickMatchAtItsFirstServe());
     test::RunFrames(1);
     const std::vector<uint8_t> shown = Frame("hud_shown.png");
     ASSERT_NE(Playing_UI::uiPlayingInstance, nullptr);
@@ -103,12 +108,7 @@ TEST_F(HudPicture, ScoreBoardAndPauseButtonOverTheCourt) {
 // The retire dialog over the pause panel: its own panel hides the buttons
 // behind it, and the shade round it darkens them.
 TEST_F(HudPicture, TheRetireDialogHidesThePausePanelBehind) {
-    RegisterGameContent();
-    GameRule::currentGameMode = GameRule::QUICK_PLAYER;
-    ASSERT_TRUE(eng::World::Instance().LoadSceneNow(HardcourtScene::kName));
-    eng::RenderSystem::SetSuspended(true);
-    test::RunFrames(329);
-    eng::RenderSystem::SetSuspended(false);
+    ASSERT_NO_FATAL_FAILURE(OpenQuickMatchAtItsFirstServe());
     ASSERT_NE(Playing_UI::uiPlayingInstance, nullptr);
     Playing_UI::uiPlayingInstance->OnClick_Pause();
     GameOver_UI* over = GameOver_UI::instance;

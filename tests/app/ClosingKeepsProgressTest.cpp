@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MenuSession.h"
@@ -256,6 +259,11 @@ TEST(ATournamentEntry, KilledAroundTheMatchPauseIsKept) {
     }
 }
 
+bool FileHolds(const std::string& path, const std::string& text) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {}).find(text) != std::string::npos;
+}
+
 // A racket bought and worn in the store is on disk as it is worn: kills
 // well after it, with nothing else saved since, keep it worn.
 TEST(AWornItem, SurvivesKillsAfterIt) {
@@ -267,8 +275,13 @@ TEST(AWornItem, SurvivesKillsAfterIt) {
         game::GameData::saveHasChoosePlayer(1);
         game::GameData::savePlayerSumCoin(game::Store::racketCost[4] + 5);
     };
-    const std::string input =
-        scratch.Write("in.txt", Tap(0.3, kStore) + Tap(1.5, kRacketTile) + Tap(2.0, kBuyYes) + Tap(2.5, kRacketTile));
+    // The back key then opens the quit dialog over the store, which saves
+    // nothing and writes a line to the events file: kills sent after that
+    // line come after the wear, however slowly the game runs. They wait a
+    // quarter of a second more, so the save's writer thread has committed
+    // the wear, as it would have 15 frames into real play.
+    const std::string input = scratch.Write("in.txt", Tap(0.3, kStore) + Tap(1.5, kRacketTile) + Tap(2.0, kBuyYes) +
+                                                          Tap(2.5, kRacketTile) + "3.0 key back\n");
     const std::string timed = scratch.Path("timed");
     seed(timed);
     auto full = RunBaseline({"--headless", "--seconds", "5", "--input", input, "--data-dir", timed});
@@ -277,17 +290,22 @@ TEST(AWornItem, SurvivesKillsAfterIt) {
         SavedDataIn saved(timed);
         ASSERT_EQ(game::GameData::readBoyPlayerCurrentDress()[10], 4) << "the script wears the racket";
     }
-    // Kills from twice to four times that run's wall time, when the 5 s
-    // script is long over and nothing has been saved since the wear.
     constexpr int kKills = 5;
     for (int i = 0; i < kKills; ++i) {
         const std::string killed = scratch.Path("killed" + std::to_string(i));
+        const std::string events = scratch.Path("events" + std::to_string(i));
         seed(killed);
         {
-            BaselineProcess game({"--headless", "--seconds", "100000", "--input", input, "--data-dir", killed},
-                                 {"SDL_AUDIODRIVER=dummy"});
+            BaselineProcess game(
+                {"--headless", "--seconds", "100000", "--input", input, "--data-dir", killed, "--events", events},
+                {"SDL_AUDIODRIVER=dummy"});
             ASSERT_TRUE(game.started());
-            game.WaitForErr("never printed", full.seconds * (2.0 + 2.0 * i / (kKills - 1)));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!FileHolds(events, "\"dialog\"")) {
+                ASSERT_LT(std::chrono::steady_clock::now(), until) << "kill " << i << ": the quit dialog never opens";
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250 + 20 * i));
             game.Signal(SIGKILL);
             game.Wait(30);
         }

@@ -55,6 +55,7 @@ void Component::StartRoutine(std::string_view name, Routine routine) {
     if (!owner_->activeInHierarchy()) return;
     Routine::Handle h = routine.Release();
     routines_.push_back({KeepName(name), h, Time::frameCount(), false});
+    World::Instance().AddTimed(*this);
     size_t index = routines_.size() - 1;
     ++runningDepth_;
     bool done = Routine::RunFirstStep(h);
@@ -135,10 +136,12 @@ void Component::RunRoutines(double scaledDelta, double unscaledDelta, int64_t fr
 
 void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {
     invokes_.push_back({KeepName(name), delay, -1.0, std::move(fn)});
+    World::Instance().AddTimed(*this);
 }
 
 void Component::InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> fn) {
     invokes_.push_back({KeepName(name), delay, std::max(rate, 0.0001f), std::move(fn)});
+    World::Instance().AddTimed(*this);
 }
 
 void Component::CancelInvoke(std::string_view name) {

@@ -102,6 +102,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;
     bool destroyed_ = false;
+    bool timed_ = false;  // in the World's list of components with routines or invokes
+    uint64_t serial_ = 0;  // the order it came to the World in (0: not yet)
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<std::pair<std::string, MessageHandler>> handlers_;

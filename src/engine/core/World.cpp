@@ -31,13 +31,25 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::Register(Component& component) {
+    component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    // Room for every component to join the routine pass, made while the scene is built.
+    if (timed_.capacity() < components_.capacity()) timed_.reserve(components_.capacity());
+    if (!component.routines_.empty() || !component.invokes_.empty()) AddTimed(component);
     // Every component passes through the update pass once, to be started.
     updates_.push_back(&component);
     if (component.passes_ & Component::kFixedUpdatePass) fixedUpdates_.push_back(&component);
     if (component.passes_ & Component::kLateUpdatePass) lateUpdates_.push_back(&component);
     if (component.passes_ & Component::kGuiPass) guis_.push_back(&component);
     if (component.owner_->activeInHierarchy()) Activate(component);
+}
+
+void World::AddTimed(Component& component) {
+    if (component.timed_ || component.serial_ == 0) return;
+    component.timed_ = true;
+    const auto at = std::upper_bound(timed_.begin(), timed_.end(), component.serial_,
+                                     [](uint64_t serial, const Component* c) { return serial < c->serial_; });
+    timed_.insert(at, &component);
 }
 
 void World::Activate(Component& c) {
@@ -107,12 +119,15 @@ void World::RunFrame(float unscaledDelta) {
     const double scaled = Time::deltaTime();
     const double unscaled = Time::unscaledDeltaTime();
     const int64_t frame = Time::frameCount();
-    n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Components that come during the pass join from the next one; one that
+    // gets its first routine or invoke during it is visited in its turn.
+    const uint64_t cameBefore = nextSerial_;
+    for (size_t i = 0; i < timed_.size() && timed_[i]->serial_ < cameBefore; ++i) {
+        Component* c = timed_[i];
         if (c->destroyed_ || (c->invokes_.empty() && c->routines_.empty())) continue;
         c->RunInvokes(scaled);
         if (c->owner_->activeInHierarchy()) c->RunRoutines(scaled, unscaled, frame);
+        while (i < timed_.size() && timed_[i] != c) ++i;  // moved on by ones put in ahead of it
     }
 
     runPass(lateUpdates_, &Component::LateUpdate);
@@ -315,6 +330,7 @@ void World::FlushDestroys() {
     if (!destroyedAny) return;
     // Drop dead components from the frame's lists and free dead objects.
     compact(components_, dead);
+    compact(timed_, dead);
     compact(fixedUpdates_, dead);
     compact(lateUpdates_, dead);
     compact(guis_, dead);

@@ -90,6 +90,9 @@ public:
     void OnObjectActivated(GameObject& object);
     void OnObjectDeactivated(GameObject& object);
     void OnHierarchyChanged() { ++hierarchyVersion_; }
+    // A component that has been given a routine or an invoke: from now on the
+    // frame's routine pass visits it.
+    void AddTimed(Component& component);
 
 private:
     World() = default;
@@ -110,6 +113,9 @@ private:
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> lateUpdates_;
     std::vector<Component*> guis_;
+    // Those that ever had a routine or an invoke, in the order they came (most never do).
+    std::vector<Component*> timed_;
+    uint64_t nextSerial_ = 1;
     bool listsToCompact_ = false;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

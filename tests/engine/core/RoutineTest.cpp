@@ -173,3 +173,30 @@ TEST(Invoke, RunTimeNamesAndInvokesAddedByAnInvoke) {
     EXPECT_FALSE(r->IsRoutineRunning("a routine named at run time"));
     EXPECT_FALSE(r->IsInvoking("an invoke named at run time"));
 }
+
+// The routine pass visits components in the order they came, however late
+// each got its first invoke: one given it during the pass by a component that
+// came after it waits for the next frame, one that came later is reached in
+// its turn, and one made during the pass joins from the next frame. The one
+// running is not visited twice when another is put in ahead of it.
+TEST(Invoke, PassFollowsTheOrderComponentsCame) {
+    Recorder* a = MakeRecorder();
+    Recorder* b = MakeRecorder();
+    Recorder* c = MakeRecorder();
+    using Call = std::pair<char, int64_t>;  // who ran, in which frame
+    std::vector<Call> log;
+    auto ran = [&](char who) { log.emplace_back(who, Time::frameCount()); };
+    c->InvokeRepeating("c", 0.f, 0.0001f, [&] {
+        ran('c');
+        if (log.size() > 1) return;
+        a->Invoke("a", 0.f, [&] {
+            ran('a');
+            b->Invoke("b", 0.f, [&] { ran('b'); });
+        });
+        MakeRecorder()->Invoke("d", 0.f, [&] { ran('d'); });
+    });
+    const int64_t first = Time::frameCount() + 1;
+    test::RunFrames(2);
+    EXPECT_EQ(log, (std::vector<Call>{{'c', first}, {'a', first + 1}, {'b', first + 1}, {'c', first + 1},
+                                      {'d', first + 1}}));
+}

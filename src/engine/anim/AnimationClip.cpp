@@ -7,18 +7,21 @@
 
 namespace eng {
 namespace {
-// The first key at or after `time`. A clip plays on from where it was
-// sampled last, so the key found then (or the one after it) is tried first.
+// The first key at or after `time`. Clips play on from where they were
+// sampled last, a few keys a frame at most: from the key found then, the
+// next ones are looked at in turn before searching the rest.
 template <class Key>
 size_t KeyAtOrAfter(const std::vector<Key>& keys, float time, size_t hint) {
-    auto isIt = [&](size_t b) {
-        return b <= keys.size() && (b == keys.size() || !(keys[b].time < time)) && (b == 0 || keys[b - 1].time < time);
-    };
-    if (isIt(hint)) return hint;
-    if (isIt(hint + 1)) return hint + 1;
+    auto before = [](const Key& k, float at) { return k.time < at; };
+    constexpr size_t kWalk = 4;
+    if (hint > keys.size() || (hint > 0 && !before(keys[hint - 1], time)))
+        return static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), time, before) - keys.begin());
+    const size_t stop = std::min(keys.size(), hint + kWalk);
+    size_t b = hint;
+    while (b < stop && before(keys[b], time)) ++b;
+    if (b < stop || b == keys.size()) return b;
     return static_cast<size_t>(
-        std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float at) { return k.time < at; }) -
-        keys.begin());
+        std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(b), keys.end(), time, before) - keys.begin());
 }
 
 // The keys either side of `time` and the blend between them.
@@ -80,9 +83,10 @@ void AnimationClip::AddRotation(const std::string& joint, float time, const glm:
 
 void AnimationClip::AddRotation(const std::string& joint, float time, const glm::quat& rotation) {
     if (!std::isfinite(time)) return;
+    ++revision_;
     auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.joint == joint; });
     if (it == tracks_.end()) {
-        tracks_.push_back(Track{joint, {}, {}, 0});
+        tracks_.push_back(Track{joint, {}, {}});
         it = tracks_.end() - 1;
     }
     const float len = glm::length(rotation);
@@ -99,18 +103,20 @@ void AnimationClip::AddRotation(const std::string& joint, float time, const glm:
 }
 
 void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) {
-    if (std::isfinite(time)) InsertSorted(rootKeys_, OffsetKey{time, offset});
+    if (!std::isfinite(time)) return;
+    ++revision_;
+    InsertSorted(rootKeys_, OffsetKey{time, offset});
 }
 
-glm::quat AnimationClip::SampleRotation(int track, float time) const {
+glm::quat AnimationClip::SampleRotation(int track, float time, size_t& cursor) const {
     if (track < 0 || track >= static_cast<int>(tracks_.size()) || tracks_[track].keys.empty())
         return glm::quat(1.f, 0.f, 0.f, 0.f);
     const Track& sampled = tracks_[track];
     const auto& keys = sampled.keys;
     size_t a, b;
     float t;
-    Bracket(keys, std::clamp(time, 0.f, length), a, b, t, sampled.lastKey);
-    sampled.lastKey = b;
+    Bracket(keys, std::clamp(time, 0.f, length), a, b, t, cursor);
+    cursor = b;
     if (a == b) return glm::slerp(keys[a].rotation, keys[b].rotation, t);
     return Blend(keys[a].rotation, sampled.arcs[a], t);
 }

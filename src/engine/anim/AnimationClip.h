@@ -35,7 +35,6 @@ public:
         std::string joint;
         std::vector<RotationKey> keys;
         std::vector<Arc> arcs;  // arcs[i] from keys[i] to keys[i + 1]
-        mutable size_t lastKey;  // where the last sample found its keys: the next one looks there first
     };
     struct OffsetKey {
         float time;
@@ -53,14 +52,19 @@ public:
     void AddRootOffset(float time, const glm::vec3& offset);
 
     const std::vector<Track>& tracks() const { return tracks_; }
+    // Counts the keys added: a pose sampled from the clip holds while it stays.
+    unsigned revision() const { return revision_; }
     bool hasRootOffsets() const { return !rootKeys_.empty(); }
-    // The pose at a time within the clip (clamped to 0..length).
-    glm::quat SampleRotation(int track, float time) const;
+    // The pose at a time within the clip (clamped to 0..length). `cursor` is
+    // the caller's own: where its last sample of the track found the keys,
+    // looked at first by the next one (a clip plays on from where it was).
+    glm::quat SampleRotation(int track, float time, size_t& cursor) const;
     glm::vec3 SampleRootOffset(float time) const;
 
 private:
     std::vector<Track> tracks_;
     std::vector<OffsetKey> rootKeys_;
+    unsigned revision_ = 0;
 };
 
 }  // namespace eng

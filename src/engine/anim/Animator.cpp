@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
@@ -146,11 +147,11 @@ void Animator::PoseOverlay(float deltaTime) {
     }
     overlayJustPlayed_ = false;
     const float t = std::min(std::max(overlayTime_, 0.f), clip->length);
-    const std::vector<int>& map = clipJoints_[static_cast<size_t>(overlayClip_)];
+    std::vector<TrackJoint>& map = clipJoints_[static_cast<size_t>(overlayClip_)];
     for (size_t k = 0; k < map.size(); ++k) {
-        if (map[k] < 0 || !overlaid_[map[k]]) continue;
-        Joint& j = joints_[map[k]];
-        const glm::quat pose = j.restRotation * clip->SampleRotation(static_cast<int>(k), t);
+        if (map[k].joint < 0 || !overlaid_[map[k].joint]) continue;
+        Joint& j = joints_[map[k].joint];
+        const glm::quat pose = j.restRotation * clip->SampleRotation(static_cast<int>(k), t, map[k].cursor);
         j.transform->localRotation = glm::slerp(j.transform->localRotation, pose, overlayWeight_);
     }
 }
@@ -257,6 +258,7 @@ void Animator::Rebind() {
     }
     joints_.clear();
     clipJoints_.clear();
+    posed_ = PoseKey{};
     reachesDue_ = false;
     for (ChainReach& r : reaches_) r.Unbind();
     EndOverlay();  // its joints go with the others
@@ -277,9 +279,9 @@ void Animator::Bind() {
         return static_cast<int>(joints_.size()) - 1;
     };
     for (const auto& clip : controller_->animationClips()) {
-        std::vector<int> map;
+        std::vector<TrackJoint> map;
         if (clip)
-            for (const auto& track : clip->tracks()) map.push_back(jointIndex(track.joint));
+            for (const auto& track : clip->tracks()) map.push_back(TrackJoint{jointIndex(track.joint), 0});
         clipJoints_.push_back(std::move(map));
     }
     rootJoint_ = jointIndex(controller_->rootJoint);
@@ -297,6 +299,7 @@ void Animator::Bind() {
     }
     // Sized now, so an overlay or a blend allocates nothing.
     overlaid_.assign(joints_.size(), 0);
+    posedRotations_.resize(joints_.size());
     fromRotations_.reserve(joints_.size());
 }
 
@@ -304,19 +307,25 @@ void Animator::Pose(int clipIndex, float time) {
     AnimationClip* found = controller_ ? controller_->ClipAt(clipIndex) : nullptr;
     if (!found || clipIndex >= static_cast<int>(clipJoints_.size())) return;
     const AnimationClip& clip = *found;
-    for (const Joint& j : joints_) {
-        j.transform->localPosition = j.restPosition;
-        j.transform->localRotation = j.restRotation;
-    }
     const float t = std::min(std::max(time, 0.f), clip.length);
-    const std::vector<int>& map = clipJoints_[static_cast<size_t>(clipIndex)];
-    for (size_t k = 0; k < map.size(); ++k) {
-        if (map[k] < 0) continue;
-        Joint& j = joints_[map[k]];
-        j.transform->localRotation = j.restRotation * clip.SampleRotation(static_cast<int>(k), t);
+    const PoseKey key{clipIndex, std::bit_cast<uint32_t>(t), clip.revision()};
+    const bool moves = rootJoint_ >= 0 && clip.hasRootOffsets();
+    if (key != posed_) {
+        posed_ = key;
+        for (size_t i = 0; i < joints_.size(); ++i) posedRotations_[i] = joints_[i].restRotation;
+        std::vector<TrackJoint>& map = clipJoints_[static_cast<size_t>(clipIndex)];
+        for (size_t k = 0; k < map.size(); ++k) {
+            if (map[k].joint < 0) continue;
+            posedRotations_[map[k].joint] =
+                joints_[map[k].joint].restRotation * clip.SampleRotation(static_cast<int>(k), t, map[k].cursor);
+        }
+        if (moves) posedRoot_ = joints_[rootJoint_].restPosition + clip.SampleRootOffset(t);
     }
-    if (rootJoint_ >= 0 && clip.hasRootOffsets())
-        joints_[rootJoint_].transform->localPosition = joints_[rootJoint_].restPosition + clip.SampleRootOffset(t);
+    for (size_t i = 0; i < joints_.size(); ++i) {
+        joints_[i].transform->localPosition = joints_[i].restPosition;
+        joints_[i].transform->localRotation = posedRotations_[i];
+    }
+    if (moves) joints_[rootJoint_].transform->localPosition = posedRoot_;
 }
 
 bool Animator::Binds(const GameObject& object) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -101,7 +102,25 @@ private:
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Joint> joints_;
-    std::vector<std::vector<int>> clipJoints_;  // per clip, per track: index into joints_ (-1 none)
+    // A clip's track on this figure: the joint it turns, and where its last
+    // sample here found the keys (clips are shared by figures playing them at
+    // other times, so each keeps its own place).
+    struct TrackJoint {
+        int joint;  // index into joints_, -1 none
+        size_t cursor;
+    };
+    std::vector<std::vector<TrackJoint>> clipJoints_;  // per clip, per track
+    // The last pose a clip gave, per joint, and what it was sampled from: a
+    // pose held still (a clip at its end, a frozen speed) is not sampled again.
+    struct PoseKey {
+        int clip = -1;
+        uint32_t timeBits = 0;
+        unsigned revision = 0;
+        bool operator==(const PoseKey&) const = default;
+    };
+    PoseKey posed_;
+    std::vector<glm::quat> posedRotations_;
+    glm::vec3 posedRoot_{0.f};
     int rootJoint_ = -1;
     bool bound_ = false;
 

@@ -33,6 +33,7 @@ TEST_P(ClipSampling, BlendsTheKeysAboutEachTime) {
     for (int i = 0; i <= 160; ++i) times.push_back(-0.25f + static_cast<float>(i) / 64.f);
     for (int i = 160; i >= 0; --i) times.push_back(-0.25f + static_cast<float>(i) / 64.f);
     for (int i = 0; i <= 160; ++i) times.push_back(-0.25f + static_cast<float>(i * 37 % 161) / 64.f);
+    size_t cursor = 0;
     for (const float t : times) {
         const float at = std::clamp(t, 0.f, 2.f);
         size_t b = 0;
@@ -42,7 +43,7 @@ TEST_P(ClipSampling, BlendsTheKeysAboutEachTime) {
         const float span = keys[b].time - keys[a].time;
         const float blend = a == b ? 0.f : (span > 0.f ? (at - keys[a].time) / span : 1.f);
         const glm::quat expected = glm::slerp(keys[a].rotation, keys[b].rotation, blend);
-        const glm::quat sampled = clip.SampleRotation(0, t);
+        const glm::quat sampled = clip.SampleRotation(0, t, cursor);
         EXPECT_EQ(std::memcmp(&sampled, &expected, sizeof sampled), 0) << "at " << t;
     }
     ASSERT_EQ(keys.size(), sorted.size());

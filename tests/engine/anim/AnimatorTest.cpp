@@ -88,6 +88,28 @@ TEST(Animator, SpeedPersistsAcrossStates) {
     EXPECT_NEAR(f.animator->time(), 20 * kFrame * 1.5f, 1e-4f);
 }
 
+// A pose held still is shown again whole each frame: joints moved by
+// something else since go back to it, and a key added to its clip is shown.
+TEST(Animator, AHeldPoseIsShownAgainEachFrame) {
+    Figure f;
+    f.animator->speed = 0.f;
+    f.animator->Play("swing", 0.5f);
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 40.f, 1e-3f);
+    f.arm->transform.localRotation = Transform::Euler({30.f, 0.f, 0.f});
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 40.f, 1e-3f);
+    f.animator->currentClip()->AddRotation("Arm", 1.f, {10.f, 0.f, 0.f});
+    test::RunFrames(1);
+    EXPECT_NEAR(SwingOf(*f.arm), 10.f, 1e-3f);
+    f.animator->Play("jump", 0.5f);
+    test::RunFrames(1);
+    f.hips->transform.localPosition.y = 3.f;
+    test::RunFrames(1);
+    EXPECT_NEAR(f.hips->transform.localPosition.y, 1.25f, 1e-5f);
+    EXPECT_NEAR(SwingOf(*f.arm), 0.f, 1e-3f);
+}
+
 struct WrapCase {
     const char* name;
     WrapMode mode;
@@ -208,11 +230,12 @@ TEST(AnimationClip, KeysInAnyOrderAndBadLengths) {
     AnimationClip clip("c", 1.f);
     clip.AddRotation("A", 1.f, {90.f, 0.f, 0.f});
     clip.AddRotation("A", 0.f, glm::quat(1.f, 0.f, 0.f, 0.f));
-    EXPECT_NEAR(glm::degrees(glm::angle(clip.SampleRotation(0, 0.5f))), 45.f, 1e-3f);
-    EXPECT_NEAR(glm::degrees(glm::angle(clip.SampleRotation(0, 7.f))), 90.f, 1e-3f);
-    EXPECT_EQ(clip.SampleRotation(3, 0.5f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    size_t cursor = 0;
+    EXPECT_NEAR(glm::degrees(glm::angle(clip.SampleRotation(0, 0.5f, cursor))), 45.f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(glm::angle(clip.SampleRotation(0, 7.f, cursor))), 90.f, 1e-3f);
+    EXPECT_EQ(clip.SampleRotation(3, 0.5f, cursor), glm::quat(1.f, 0.f, 0.f, 0.f));
     clip.AddRotation("B", 0.f, glm::quat(0.f, 0.f, 0.f, 0.f));
-    EXPECT_EQ(clip.SampleRotation(1, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    EXPECT_EQ(clip.SampleRotation(1, 0.f, cursor), glm::quat(1.f, 0.f, 0.f, 0.f));
     EXPECT_EQ(AnimationClip("nan", std::nanf("")).length, 0.f);
     EXPECT_EQ(AnimationClip("neg", -1.f).length, 0.f);
 }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
@@ -36,6 +37,28 @@ void FrustumPlanes(const glm::mat4& m, glm::vec4 planes[6]) {
 bool SphereVisible(const glm::vec4 planes[6], const glm::vec3& c, float r) {
     for (int i = 0; i < 6; ++i)
         if (glm::dot(glm::vec3(planes[i]), c) + planes[i].w < -r) return false;
+    return true;
+}
+
+// The pixels of a width x height target that a sphere may cover, with a
+// pixel to spare for rounding; false when part of it is behind the eye.
+bool SphereBox(const glm::mat4& viewProjection, const glm::vec3& centre, float radius, int width, int height,
+               CoveredArea::Box& out) {
+    // The corners of the cube around the sphere hold its picture between them.
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner = centre + radius * glm::vec3(i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f);
+        const glm::vec4 clip = viewProjection * glm::vec4(corner, 1.f);
+        if (clip.w <= 1e-6f) return false;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    lo = glm::clamp((lo * 0.5f + 0.5f) * size - 1.f, glm::vec2(0.f), size);
+    hi = glm::clamp((hi * 0.5f + 0.5f) * size + 1.f, glm::vec2(0.f), size);
+    out = {static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)), static_cast<int>(std::ceil(hi.x)),
+           static_cast<int>(std::ceil(hi.y))};
     return true;
 }
 
@@ -143,7 +166,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         case Camera::Clear::Nothing:
             break;
     }
-    Collect(camera, viewProjection, eye);
+    Collect(camera, viewProjection, eye, DrawnAreaToNote(camera));
     if (!meshPass_.Begin(viewProjection)) return;
     for (const Item& item : opaque_)
         meshPass_.Draw(*item.mesh, item.firstIndex, item.indexCount, *item.material, item.model);
@@ -158,11 +181,33 @@ void RenderSystem::RenderCamera(Camera& camera) {
     meshPass_.End();
 }
 
-void RenderSystem::Collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& eye) {
+CoveredArea* RenderSystem::DrawnAreaToNote(const Camera& camera) {
+    if (!camera.targetTexture) return nullptr;
+    CoveredArea& area = camera.targetTexture->texture()->drawnArea();
+    // Only a clear to transparent black leaves nothing outside what is drawn now.
+    if (camera.clearFlags != Camera::Clear::SolidColor || camera.backgroundColor != glm::vec4(0.f)) {
+        area.SetWhole();
+        return nullptr;
+    }
+    area.SetEmpty();
+    return &area;
+}
+
+void RenderSystem::Collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& eye,
+                           CoveredArea* drawnArea) {
     opaque_.clear();
     transparent_.clear();
     glm::vec4 planes[6];
     FrustumPlanes(viewProjection, planes);
+    const int width = camera.pixelWidth(), height = camera.pixelHeight();
+    auto noteSphere = [&](const glm::vec3& centre, float radius) {
+        if (!drawnArea || drawnArea->whole()) return;
+        CoveredArea::Box box;
+        if (SphereBox(viewProjection, centre, radius, width, height, box))
+            drawnArea->Add(box);
+        else
+            drawnArea->SetWhole();
+    };
     for (MeshRenderer* r : renderers_) {
         Mesh* mesh = r->mesh.get();
         if (!mesh || mesh->indices.empty() || !camera.drawsLayer(r->layer) || !r->isActiveAndEnabled()) continue;
@@ -171,6 +216,7 @@ void RenderSystem::Collect(const Camera& camera, const glm::mat4& viewProjection
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});
         if (!SphereVisible(planes, centre, mesh->boundsRadius() * scale)) continue;
+        noteSphere(centre, mesh->boundsRadius() * scale);
         const float distance = glm::distance(centre, eye);
         const int subMeshes = mesh->subMeshCount();
         for (int i = 0; i < subMeshes; ++i) {
@@ -194,6 +240,7 @@ void RenderSystem::Collect(const Camera& camera, const glm::mat4& viewProjection
         if (!t->isActiveAndEnabled() || !camera.drawsLayer(t->layer) || t->positionCount() < 2) continue;
         Mesh& ribbon = t->BuildRibbon(eye);
         if (ribbon.indices.empty()) continue;
+        noteSphere(ribbon.boundsCenter(), ribbon.boundsRadius());
         const Material* material = t->material ? t->material.get() : Material::Default().get();
         transparent_.push_back(Item{&ribbon, 0, static_cast<uint32_t>(ribbon.indices.size()), material, glm::mat4(1.f),
                                     glm::distance(ribbon.boundsCenter(), eye),

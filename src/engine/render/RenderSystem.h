@@ -10,6 +10,7 @@
 namespace eng {
 
 class Camera;
+class CoveredArea;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -60,7 +61,11 @@ private:
         int sequence;  // ties keep the order of collection
     };
     void RenderCamera(Camera& camera);
-    void Collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& eye);
+    // Gathers what the camera draws; where it lands goes into `drawnArea` unless null.
+    void Collect(const Camera& camera, const glm::mat4& viewProjection, const glm::vec3& eye, CoveredArea* drawnArea);
+    // The camera's target's drawn area, emptied, when what the camera draws
+    // now is all it will hold; else null, the area made whole.
+    static CoveredArea* DrawnAreaToNote(const Camera& camera);
 
     std::vector<MeshRenderer*> renderers_;
     std::vector<TrailRenderer*> trails_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/render/CoveredArea.h"
 #include "engine/render/Rect.h"
 
 namespace eng {
@@ -12,7 +13,8 @@ class Texture;
 // from an EngineSystem whose order() is above RenderSystem's (0), so the quads
 // land on top of the 3D view. Without an open device, or while RenderSystem is
 // suspended, every call does nothing.
-// Quads are alpha-blended, drawn in call order, with no depth test.
+// Quads are alpha-blended, drawn in call order, with no depth test; plain
+// colour at full alpha is written without blending, to the same effect.
 class SpriteBatch {
 public:
     // Starts a batch over a target of the given size in pixels
@@ -27,6 +29,10 @@ public:
                          const glm::vec4& color = glm::vec4(1.f));
     // Clips the following quads to a rectangle in pixels (nullptr: no clip).
     static void SetClip(const Rect* clip);
+    // A quad drawn only on the pixels of `within` (and of the clip), the rest
+    // of it left undrawn; each pixel drawn is the one the whole quad gives.
+    static void DrawWithin(const CoveredArea::Box& within, Texture* texture, const Rect& destination,
+                           const glm::vec4& color = glm::vec4(1.f), const Rect& uv = Rect{0.f, 0.f, 1.f, 1.f});
     static void End();
 
     // Draw calls issued since the last Begin (for tests and benchmarks).

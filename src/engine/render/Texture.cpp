@@ -157,6 +157,7 @@ void Texture::Upload() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  renderTarget_ ? nullptr : pixels().data());
+    drawnArea_.SetWhole();  // new storage holds whatever the driver left in it
     const bool mip = filter_ == Filter::Mipmap && !renderTarget_;
     if (mip) UploadMipmaps();
     GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;

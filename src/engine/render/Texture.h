@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/CoveredArea.h"
 #include "engine/render/Image.h"
 
 namespace eng {
@@ -53,6 +54,11 @@ public:
     // The GL name, uploading first when needed; 0 without a device.
     unsigned glName();
 
+    // For a render target: where its last camera may have left anything but
+    // transparent black, in texels. The whole texture for any other.
+    const CoveredArea& drawnArea() const { return drawnArea_; }
+    CoveredArea& drawnArea() { return drawnArea_; }
+
     std::string name;
 
 private:
@@ -71,6 +77,7 @@ private:
     mutable std::function<Image()> paint_;
     unsigned name_ = 0;
     uint32_t generation_ = 0;
+    CoveredArea drawnArea_;
 };
 
 }  // namespace eng

@@ -50,17 +50,8 @@ FontAtlas& FontAtlas::Instance() {
 // The faces stay loaded across tests (they never change); only the baked glyphs go.
 void FontAtlas::ResetStatics() { Instance().Clear(); }
 
-namespace {
-constexpr int kWhiteBlock = 4;  // pixels, at the atlas's top-left corner; glyphs start beside it
-}  // namespace
-
 FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0) { Clear(); }
 
-Rect FontAtlas::WhiteUv() {
-    // The block's inner texels, so that filtering never reaches its edge.
-    const float size = static_cast<float>(kAtlasSize);
-    return Rect{1.f / size, (kAtlasSize - kWhiteBlock + 1) / size, (kWhiteBlock - 2) / size, (kWhiteBlock - 2) / size};
-}
 FontAtlas::~FontAtlas() = default;
 
 std::string FontAtlas::Directory() {
@@ -89,11 +80,9 @@ void FontAtlas::Clear() {
     // last clear need clearing (a fresh atlas is all zero already).
     const size_t usedRows = static_cast<size_t>(std::clamp(shelfY_ + shelfHeight_ + 1, 0, kAtlasSize));
     std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(usedRows * kAtlasSize * 4), pixels_.end(), 0);
-    for (int row = 0; row < kWhiteBlock; ++row)
-        std::fill_n(&pixels_[static_cast<size_t>(kAtlasSize - 1 - row) * kAtlasSize * 4], kWhiteBlock * 4, 255);
-    shelfX_ = kWhiteBlock + 1;
+    shelfX_ = 1;
     shelfY_ = 1;
-    shelfHeight_ = kWhiteBlock;
+    shelfHeight_ = 0;
     dirty_ = true;
 }
 

@@ -17,8 +17,7 @@ class Texture;
 // lacks, from the fallback face (Droid Sans Fallback), both shipped with the
 // game in <exe dir>/../share/baseline/fonts, and are rasterised on
 // first use at the pixel size the caller asks for. A full atlas is emptied
-// and fills again from the glyphs asked for next. A small white block in a
-// corner lets plain rectangles share the texture, and so the batch, with text.
+// and fills again from the glyphs asked for next.
 class FontAtlas {
 public:
     struct Glyph {
@@ -60,8 +59,6 @@ public:
 
     // The atlas texture, with every glyph baked so far uploaded.
     Texture* texture();
-    // Texture coordinates of the white block.
-    static Rect WhiteUv();
     size_t glyphCount() const { return glyphs_.size(); }
     // Whether a face has the code point (tests).
     bool MainFaceHas(uint32_t codepoint) const;

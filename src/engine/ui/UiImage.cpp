@@ -4,7 +4,6 @@
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/FontAtlas.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace eng {
@@ -17,8 +16,7 @@ void UiImage::Paint(const Rect& r) {
     const glm::vec4 c = drawColor();
     if (c.a <= 0.f) return;
     if (!texture) {
-        // Plain rectangles use the atlas's white block, so they batch with the text.
-        SpriteBatch::Draw(FontAtlas::Instance().texture(), r, c, FontAtlas::WhiteUv());
+        SpriteBatch::Draw(nullptr, r, c);
         return;
     }
     Texture* t = texture.get();

@@ -98,3 +98,53 @@ TEST_F(Overlay, OneTextureMeansOneDrawCall) {
     Draw();
     EXPECT_EQ(calls, 2);
 }
+
+// A camera whose target clears to transparent black keeps in the target's
+// texture where it drew: every texel it touched lies in the area, which is a
+// small part of the target. Any other clear, or a thing reaching behind the
+// eye, leaves the whole texture in question.
+TEST_F(Overlay, TargetClearedToTransparentKnowsWhereItsCameraDrew) {
+    auto target = std::make_shared<RenderTarget>(96, 64);
+    Camera* camera = MakeCamera({100.f, 0.f, -6.f}, {100.f, 0.f, 0.f});
+    camera->targetTexture = target;
+    camera->clearFlags = Camera::Clear::SolidColor;
+    camera->backgroundColor = glm::vec4(0.f);
+    MakeRenderer("left", MeshBuilder::Box({0.5f, 0.5f, 0.5f}), Unlit(kGreen), {101.5f, 0.5f, 0.f});
+    MakeRenderer("right", MeshBuilder::Sphere(0.3f, 12, 8), Unlit(kRed), {98.f, -0.8f, 0.f});
+    Draw();
+
+    const CoveredArea& area = target->texture()->drawnArea();
+    ASSERT_FALSE(area.whole());
+    EXPECT_EQ(area.count(), 2);
+    int covered = 0;
+    for (int i = 0; i < area.count(); ++i) {
+        const CoveredArea::Box& b = area.box(i);
+        covered += (b.x1 - b.x0) * (b.y1 - b.y0);
+    }
+    EXPECT_LT(covered, 96 * 64 / 4);
+    std::vector<uint8_t> pixels;
+    ASSERT_TRUE(target->ReadPixels(pixels));
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const uint8_t* p = &pixels[(y * 96 + x) * 4];
+            if (!(p[0] | p[1] | p[2] | p[3])) continue;
+            ++drawn;
+            bool inside = false;
+            for (int i = 0; i < area.count(); ++i) {
+                const CoveredArea::Box& b = area.box(i);
+                inside |= x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+            }
+            EXPECT_TRUE(inside) << x << ", " << y;
+        }
+    EXPECT_GT(drawn, 20);
+
+    camera->backgroundColor = glm::vec4(0.f, 0.f, 0.f, 0.5f);
+    Draw();
+    EXPECT_TRUE(area.whole()) << "a clear that is not transparent black";
+
+    camera->backgroundColor = glm::vec4(0.f);
+    MakeRenderer("through the eye", MeshBuilder::Box({0.2f, 0.2f, 20.f}), Unlit(kGrey), {100.f, 0.f, -6.f});
+    Draw();
+    EXPECT_TRUE(area.whole()) << "a thing reaching behind the eye";
+}

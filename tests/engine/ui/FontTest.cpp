@@ -86,17 +86,15 @@ TEST(FontAtlas, FullAtlasStartsOverInsteadOfFailing) {
 }
 
 // An atlas started over (full, or reset between runs) keeps nothing of the
-// glyphs it held: every pixel but the white block is clear again.
+// glyphs it held: every pixel is clear again.
 TEST(FontAtlas, StartingOverClearsEveryUsedPixel) {
     eng::FontAtlas& atlas = eng::FontAtlas::Instance();
     for (uint32_t cp = 0x4E00; cp < 0x4E00 + 200; ++cp) atlas.GetGlyph(cp, 120);
     eng::FontAtlas::ResetStatics();
     const std::vector<uint8_t>& pixels = atlas.texture()->pixels();
-    const int size = atlas.texture()->width();
     int lit = 0;
     for (size_t i = 3; i < pixels.size(); i += 4) lit += pixels[i] != 0;
-    EXPECT_EQ(lit, 4 * 4);  // the white block
-    EXPECT_EQ(pixels[(static_cast<size_t>(size - 1) * size) * 4 + 3], 255);
+    EXPECT_EQ(lit, 0);
 }
 
 }  // namespace

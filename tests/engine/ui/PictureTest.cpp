@@ -1,8 +1,15 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Gui.h"
@@ -179,6 +186,73 @@ TEST_F(Picture, AMaskClipsTheWidgetsUnderIt) {
     EXPECT_EQ(taps, 0) << "the strip outside the window takes no tap";
     Tap({350, 200});
     EXPECT_EQ(taps, 1);
+}
+
+// A raw image of a target that its camera drew only in part draws just those
+// parts, and the screen comes out as it does when the whole picture is
+// drawn: shown as it is, scaled and mirrored, and under a mask alike.
+TEST_F(Picture, APartlyDrawnTargetShowsAsTheWholePictureDoes) {
+    for (int i = 0; i < 8; ++i) {  // bands, some see-through, for the picture to be blended over
+        auto* band = Panel(("band" + std::to_string(i)).c_str(), {400.f, 30.f + 60.f * i}, {800, 60})
+                         ->GetComponent<eng::UiImage>();
+        band->color = {0.1f * i, 0.3f, 1.f - 0.1f * i, i % 2 ? 0.6f : 1.f};
+    }
+    auto target = std::make_shared<eng::RenderTarget>(200, 100);
+    eng::GameObject* eye = eng::GameObject::Create("eye");
+    eye->transform.localPosition = {100.f, 0.f, -6.f};
+    eye->transform.LookAt({100.f, 0.f, 0.f});
+    auto* camera = eye->AddComponent<eng::Camera>();
+    camera->targetTexture = target;
+    camera->clearFlags = eng::Camera::Clear::SolidColor;
+    camera->backgroundColor = glm::vec4(0.f);
+    eng::GameObject* ball = eng::GameObject::Create("ball");
+    ball->transform.localPosition = {102.5f, 0.3f, 0.f};
+    ball->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Sphere(1.4f), eng::Material::Make({0.9f, 1.f, 0.2f, 1.f}));
+    eng::GameObject* shadow = eng::GameObject::Create("shadow");  // soft edges: texels of every alpha
+    shadow->transform.localPosition = {97.f, -0.5f, 0.5f};
+    auto blob = eng::Material::MakeBlobShadow(0.7f);
+    blob->doubleSided = true;
+    shadow->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Quad(3.f, 3.f), blob);
+
+    auto show = [&](const char* name, glm::vec2 bottomLeft, glm::vec2 size, eng::Rect uv, eng::GameObject* parent) {
+        eng::GameObject* o = eng::GameObject::Create(name, parent ? parent : canvas);
+        auto* image = o->AddComponent<eng::UiRawImage>();
+        image->texture = target->texture();
+        image->anchor = {0.f, 0.f};
+        image->pivot = {0.f, 0.f};
+        image->size = size;
+        image->uvRect = uv;
+        o->transform.localPosition = glm::vec3(bottomLeft, 0.f);
+    };
+    show("as it is", {20, 20}, {200, 100}, {0.f, 0.f, 1.f, 1.f}, nullptr);
+    show("scaled and mirrored", {250, 150}, {343, 171}, {1.f, 0.f, -1.f, 1.f}, nullptr);
+    eng::GameObject* window = eng::GameObject::Create("window", canvas);
+    auto* mask = window->AddComponent<eng::UiRectMask>();
+    mask->anchor = {0.f, 0.f};
+    mask->pivot = {0.f, 0.f};
+    mask->size = {90, 70};
+    window->transform.localPosition = {640, 30, 0};
+    show("masked", {-60, -20}, {200, 100}, {0.f, 0.f, 1.f, 1.f}, window);
+
+    test::RunFrames(1);  // the camera draws the target and notes where
+    const eng::CoveredArea& drawn = target->texture()->drawnArea();
+    ASSERT_FALSE(drawn.whole());
+    EXPECT_EQ(drawn.count(), 2);
+    camera->SetEnabled(false);  // the target keeps its picture
+    test::RunFrames(1);
+    Read();
+    const std::vector<uint8_t> inParts = pixels;
+    target->texture()->drawnArea().SetWhole();
+    test::RunFrames(1);
+    Read();
+    ASSERT_EQ(inParts.size(), pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) differing += inParts[i] != pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    int ballPixels = 0;  // the pictures are there to compare
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 800; ++x) ballPixels += At(x, y).g > 100 && At(x, y).g > At(x, y).b + 60 ? 1 : 0;
+    EXPECT_GT(ballPixels, 1000);
 }
 
 }  // namespace

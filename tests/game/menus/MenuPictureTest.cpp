@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiText.h"
 #include "game/data/GameData.h"
@@ -232,6 +234,45 @@ TEST_F(MenuPicture, RoundScreenShowsTheCupAndTheLabelledFee) {
         EXPECT_GT(Lit(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.xMax()), static_cast<int>(r.yMax())),
                   20)
             << label;
+    }
+}
+
+// The tumbling balls' picture covers the screen, but only the parts of it
+// round the balls are drawn: as they fly, every texel of theirs lies in the
+// area their camera notes, and that area is a small part of the screen.
+TEST_F(MenuPicture, TheBallPictureIsDrawnOnlyRoundTheBalls) {
+    OpenMenu();
+    test::RunFrames(2);
+    eng::GameObject* eye = eng::World::Instance().Find("UI_Control/MainMenu/BallStage/BallCamera");
+    ASSERT_NE(eye, nullptr);
+    const std::shared_ptr<eng::RenderTarget> target = eye->GetComponent<eng::Camera>()->targetTexture;
+    ASSERT_NE(target, nullptr);
+    const int w = target->width(), h = target->height();
+    std::vector<uint8_t> texels;
+    for (int frame = 0; frame < 6; ++frame) {
+        test::RunSeconds(0.5);
+        const eng::CoveredArea& area = target->texture()->drawnArea();
+        ASSERT_FALSE(area.whole());
+        int covered = 0;
+        for (int i = 0; i < area.count(); ++i)
+            covered += (area.box(i).x1 - area.box(i).x0) * (area.box(i).y1 - area.box(i).y0);
+        EXPECT_LT(covered, w * h / 6) << "frame " << frame;
+        ASSERT_TRUE(target->ReadPixels(texels));
+        int drawn = 0, outside = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = &texels[(static_cast<size_t>(y) * w + x) * 4];
+                if (!(p[0] | p[1] | p[2] | p[3])) continue;
+                ++drawn;
+                bool inside = false;
+                for (int i = 0; i < area.count(); ++i) {
+                    const eng::CoveredArea::Box& b = area.box(i);
+                    inside |= x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+                }
+                outside += inside ? 0 : 1;
+            }
+        EXPECT_GT(drawn, 3000) << "frame " << frame;
+        EXPECT_EQ(outside, 0) << "frame " << frame;
     }
 }
 

@@ -103,6 +103,7 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool timed_ = false;  // in the World's list of components with routines or invokes
+    bool inPasses_ = false;  // in the World's lists of the frame's passes
     uint64_t serial_ = 0;  // the order it came to the World in (0: not yet)
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;

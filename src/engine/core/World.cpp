@@ -33,27 +33,39 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 void World::Register(Component& component) {
     component.serial_ = nextSerial_++;
     components_.push_back(&component);
-    // Room for every component to join the routine pass, made while the scene is built.
-    if (timed_.capacity() < components_.capacity()) timed_.reserve(components_.capacity());
+    // Room for every component in every pass, made while the scene is built,
+    // so one that is shown or gets a routine in play reaches no heap.
+    for (std::vector<Component*>* list : {&updates_, &fixedUpdates_, &lateUpdates_, &guis_, &timed_})
+        if (list->capacity() < components_.capacity()) list->reserve(components_.capacity());
     if (!component.routines_.empty() || !component.invokes_.empty()) AddTimed(component);
-    // Every component passes through the update pass once, to be started.
-    updates_.push_back(&component);
-    if (component.passes_ & Component::kFixedUpdatePass) fixedUpdates_.push_back(&component);
-    if (component.passes_ & Component::kLateUpdatePass) lateUpdates_.push_back(&component);
-    if (component.passes_ & Component::kGuiPass) guis_.push_back(&component);
     if (component.owner_->activeInHierarchy()) Activate(component);
+}
+
+void World::InsertInOrder(std::vector<Component*>& list, Component& component) {
+    const auto at = std::upper_bound(list.begin(), list.end(), component.serial_,
+                                     [](uint64_t serial, const Component* c) { return serial < c->serial_; });
+    list.insert(at, &component);
 }
 
 void World::AddTimed(Component& component) {
     if (component.timed_ || component.serial_ == 0) return;
     component.timed_ = true;
-    const auto at = std::upper_bound(timed_.begin(), timed_.end(), component.serial_,
-                                     [](uint64_t serial, const Component* c) { return serial < c->serial_; });
-    timed_.insert(at, &component);
+    InsertInOrder(timed_, component);
+}
+
+void World::JoinPasses(Component& component) {
+    if (component.inPasses_) return;
+    component.inPasses_ = true;
+    // Every component passes through the update pass once, to be started.
+    if ((component.passes_ & Component::kUpdatePass) || !component.started_) InsertInOrder(updates_, component);
+    if (component.passes_ & Component::kFixedUpdatePass) InsertInOrder(fixedUpdates_, component);
+    if (component.passes_ & Component::kLateUpdatePass) InsertInOrder(lateUpdates_, component);
+    if (component.passes_ & Component::kGuiPass) InsertInOrder(guis_, component);
 }
 
 void World::Activate(Component& c) {
     if (c.destroyed_) return;
+    JoinPasses(c);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -71,6 +83,7 @@ void World::OnObjectActivated(GameObject& object) {
 
 void World::OnObjectDeactivated(GameObject& object) {
     OnHierarchyChanged();
+    listsToCompact_ = true;  // its components leave the passes until it is shown again
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.StopAllRoutines();
@@ -87,12 +100,22 @@ void World::RunFrame(float unscaledDelta) {
     DeliverMessages();
 
     auto live = [](Component* c) { return !c->destroyed_ && c->enabled_ && c->awoken_ && c->owner_->activeInHierarchy(); };
-    // Index loops over the length at the start of a pass: components added
-    // during a pass join from the next one.
-    auto runPass = [&](const std::vector<Component*>& list, void (Component::*callback)()) {
-        const size_t n = list.size();
-        for (size_t i = 0; i < n && i < list.size(); ++i)
-            if (live(list[i]) && list[i]->started_) (list[i]->*callback)();
+    // Each pass walks its list in the order the components came. Those that
+    // come during a pass join from the next one; one shown (or given its
+    // first routine) during it is visited in its turn, and one put in ahead
+    // of the component running does not set the walk back.
+    auto walk = [this](std::vector<Component*>& list, auto visit) {
+        const uint64_t cameBefore = nextSerial_;
+        for (size_t i = 0; i < list.size() && list[i]->serial_ < cameBefore; ++i) {
+            Component* c = list[i];
+            visit(c);
+            while (i < list.size() && list[i] != c) ++i;
+        }
+    };
+    auto runPass = [&](std::vector<Component*>& list, void (Component::*callback)()) {
+        walk(list, [&](Component* c) {
+            if (live(c) && c->started_) (c->*callback)();
+        });
     };
 
     int steps = Time::TakeFixedSteps();
@@ -103,32 +126,25 @@ void World::RunFrame(float unscaledDelta) {
         Time::SetInFixedStep(false);
     }
 
-    size_t n = updates_.size();
-    for (size_t i = 0; i < n && i < updates_.size(); ++i) {
-        Component* c = updates_[i];
-        if (!live(c)) continue;
+    walk(updates_, [&](Component* c) {
+        if (!live(c)) return;
         if (!c->started_) {
             c->started_ = true;
             if (!(c->passes_ & Component::kUpdatePass)) listsToCompact_ = true;  // started: it leaves the pass
             c->Start();
-            if (!live(c)) continue;
+            if (!live(c)) return;
         }
         if (c->passes_ & Component::kUpdatePass) c->Update();
-    }
+    });
 
     const double scaled = Time::deltaTime();
     const double unscaled = Time::unscaledDeltaTime();
     const int64_t frame = Time::frameCount();
-    // Components that come during the pass join from the next one; one that
-    // gets its first routine or invoke during it is visited in its turn.
-    const uint64_t cameBefore = nextSerial_;
-    for (size_t i = 0; i < timed_.size() && timed_[i]->serial_ < cameBefore; ++i) {
-        Component* c = timed_[i];
-        if (c->destroyed_ || (c->invokes_.empty() && c->routines_.empty())) continue;
+    walk(timed_, [&](Component* c) {
+        if (c->destroyed_ || (c->invokes_.empty() && c->routines_.empty())) return;
         c->RunInvokes(scaled);
         if (c->owner_->activeInHierarchy()) c->RunRoutines(scaled, unscaled, frame);
-        while (i < timed_.size() && timed_[i] != c) ++i;  // moved on by ones put in ahead of it
-    }
+    });
 
     runPass(lateUpdates_, &Component::LateUpdate);
     runPass(guis_, &Component::OnGUI);
@@ -325,15 +341,21 @@ void World::FlushDestroys() {
     auto compact = [](std::vector<Component*>& list, auto drop) {
         list.erase(std::remove_if(list.begin(), list.end(), drop), list.end());
     };
-    compact(updates_,
-            [](Component* c) { return c->destroyed_ || (c->started_ && !(c->passes_ & Component::kUpdatePass)); });
+    // The passes drop the dead and the hidden: a hidden one is not live, and
+    // joins them again when its object is shown.
+    for (Component* c : components_)
+        if (c->inPasses_ && (c->destroyed_ || !c->owner_->activeInHierarchy())) c->inPasses_ = false;
+    auto out = [](Component* c) { return !c->inPasses_; };
+    compact(updates_, [](Component* c) {
+        return !c->inPasses_ || (c->started_ && !(c->passes_ & Component::kUpdatePass));
+    });
+    compact(fixedUpdates_, out);
+    compact(lateUpdates_, out);
+    compact(guis_, out);
     if (!destroyedAny) return;
-    // Drop dead components from the frame's lists and free dead objects.
+    // Drop dead components from the other lists and free dead objects.
     compact(components_, dead);
     compact(timed_, dead);
-    compact(fixedUpdates_, dead);
-    compact(lateUpdates_, dead);
-    compact(guis_, dead);
     for (auto& o : objects_) {
         if (o->destroyed_) continue;
         auto& comps = o->components_;

@@ -101,6 +101,10 @@ private:
     // Runs the disable and destroy callbacks of a component not yet destroyed and marks it destroyed.
     static void DestroyComponentNow(Component* c);
     void DeliverMessages();
+    // Puts a component into a pass's list at its place in the order they came.
+    static void InsertInOrder(std::vector<Component*>& list, Component& component);
+    // A component shown (awake, its object active) takes part in its passes.
+    void JoinPasses(Component& component);
 
     struct PendingMessage {
         std::string object, method, argument;
@@ -108,7 +112,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    // Each pass of the frame walks only the components that take part in it, in the order they came.
+    // Each pass of the frame walks only the components that take part in it
+    // and have been shown since they were last hidden, in the order they came.
     std::vector<Component*> updates_;  // those with an update, and any not yet started
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> lateUpdates_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -192,5 +195,39 @@ TEST(GameObject, EachFramePassReachesTheComponentsThatHaveIt) {
     EXPECT_TRUE(child->activeInHierarchy());
     World::Instance().RunFrame(0.02f);
     EXPECT_EQ(log, (std::vector<std::string>{"c:fixed", "b:update", "a:late", "b:gui"}));
+    World::Instance().Clear();  // before `log` goes out of scope
+}
+
+namespace {
+struct Updater : Component {
+    std::vector<std::string>* log;
+    std::string name;
+    std::function<void()> once;  // run by the next update
+    Updater(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void Update() override {
+        log->push_back(name);
+        if (once) std::exchange(once, nullptr)();
+    }
+};
+}  // namespace
+
+// Hidden components leave the passes and take their old place again when
+// shown: one shown during a pass by a component that came before it is
+// reached in the same pass, one shown by a later one waits for the next frame,
+// and the component showing it is not visited twice.
+TEST(GameObject, AComponentShownAgainTakesItsPlaceInThePass) {
+    std::vector<std::string> log;
+    std::vector<Updater*> u;
+    for (const char* name : {"s", "a", "b", "c"}) u.push_back(GameObject::Create(name)->AddComponent<Updater>(&log, name));
+    test::RunFrames(1);
+    u[1]->gameObject().SetActive(false);
+    u[3]->gameObject().SetActive(false);
+    test::RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"s", "a", "b", "c", "s", "b"}));
+    log.clear();
+    u[0]->once = [&] { u[3]->gameObject().SetActive(true); };
+    u[2]->once = [&] { u[1]->gameObject().SetActive(true); };
+    test::RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"s", "b", "c", "s", "a", "b", "c"}));
     World::Instance().Clear();  // before `log` goes out of scope
 }

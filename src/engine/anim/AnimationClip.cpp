@@ -109,16 +109,25 @@ void AnimationClip::AddRootOffset(float time, const glm::vec3& offset) {
 }
 
 glm::quat AnimationClip::SampleRotation(int track, float time, size_t& cursor) const {
-    if (track < 0 || track >= static_cast<int>(tracks_.size()) || tracks_[track].keys.empty())
-        return glm::quat(1.f, 0.f, 0.f, 0.f);
-    const Track& sampled = tracks_[track];
-    const auto& keys = sampled.keys;
+    if (track < 0 || track >= static_cast<int>(tracks_.size())) return glm::quat(1.f, 0.f, 0.f, 0.f);
+    return Sample(tracks_[static_cast<size_t>(track)], std::clamp(time, 0.f, length), cursor);
+}
+
+void AnimationClip::SampleRotations(float time, std::span<size_t> cursors, std::span<glm::quat> poses) const {
+    const size_t n = std::min({tracks_.size(), cursors.size(), poses.size()});
+    const float at = std::clamp(time, 0.f, length);
+    for (size_t k = 0; k < n; ++k) poses[k] = Sample(tracks_[k], at, cursors[k]);
+}
+
+glm::quat AnimationClip::Sample(const Track& track, float time, size_t& cursor) {
+    const auto& keys = track.keys;
+    if (keys.empty()) return glm::quat(1.f, 0.f, 0.f, 0.f);
     size_t a, b;
     float t;
-    Bracket(keys, std::clamp(time, 0.f, length), a, b, t, cursor);
+    Bracket(keys, time, a, b, t, cursor);
     cursor = b;
     if (a == b) return glm::slerp(keys[a].rotation, keys[b].rotation, t);
-    return Blend(keys[a].rotation, sampled.arcs[a], t);
+    return Blend(keys[a].rotation, track.arcs[a], t);
 }
 
 glm::vec3 AnimationClip::SampleRootOffset(float time) const {

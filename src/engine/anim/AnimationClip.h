@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,14 @@ public:
     // the caller's own: where its last sample of the track found the keys,
     // looked at first by the next one (a clip plays on from where it was).
     glm::quat SampleRotation(int track, float time, size_t& cursor) const;
+    // The same for the first tracks at once, one cursor and one pose each.
+    void SampleRotations(float time, std::span<size_t> cursors, std::span<glm::quat> poses) const;
     glm::vec3 SampleRootOffset(float time) const;
 
 private:
+    // A track at a time already within the clip.
+    static glm::quat Sample(const Track& track, float time, size_t& cursor);
+
     std::vector<Track> tracks_;
     std::vector<OffsetKey> rootKeys_;
     unsigned revision_ = 0;

@@ -147,11 +147,11 @@ void Animator::PoseOverlay(float deltaTime) {
     }
     overlayJustPlayed_ = false;
     const float t = std::min(std::max(overlayTime_, 0.f), clip->length);
-    std::vector<TrackJoint>& map = clipJoints_[static_cast<size_t>(overlayClip_)];
-    for (size_t k = 0; k < map.size(); ++k) {
-        if (map[k].joint < 0 || !overlaid_[map[k].joint]) continue;
-        Joint& j = joints_[map[k].joint];
-        const glm::quat pose = j.restRotation * clip->SampleRotation(static_cast<int>(k), t, map[k].cursor);
+    ClipJoints& map = clipJoints_[static_cast<size_t>(overlayClip_)];
+    for (size_t k = 0; k < map.joints.size(); ++k) {
+        if (map.joints[k] < 0 || !overlaid_[map.joints[k]]) continue;
+        Joint& j = joints_[map.joints[k]];
+        const glm::quat pose = j.restRotation * clip->SampleRotation(static_cast<int>(k), t, map.cursors[k]);
         j.transform->localRotation = glm::slerp(j.transform->localRotation, pose, overlayWeight_);
     }
 }
@@ -279,9 +279,11 @@ void Animator::Bind() {
         return static_cast<int>(joints_.size()) - 1;
     };
     for (const auto& clip : controller_->animationClips()) {
-        std::vector<TrackJoint> map;
+        ClipJoints map;
         if (clip)
-            for (const auto& track : clip->tracks()) map.push_back(TrackJoint{jointIndex(track.joint), 0});
+            for (const auto& track : clip->tracks()) map.joints.push_back(jointIndex(track.joint));
+        map.cursors.assign(map.joints.size(), 0);
+        if (sampled_.size() < map.joints.size()) sampled_.resize(map.joints.size());
         clipJoints_.push_back(std::move(map));
     }
     rootJoint_ = jointIndex(controller_->rootJoint);
@@ -313,12 +315,10 @@ void Animator::Pose(int clipIndex, float time) {
     if (key != posed_) {
         posed_ = key;
         for (size_t i = 0; i < joints_.size(); ++i) posedRotations_[i] = joints_[i].restRotation;
-        std::vector<TrackJoint>& map = clipJoints_[static_cast<size_t>(clipIndex)];
-        for (size_t k = 0; k < map.size(); ++k) {
-            if (map[k].joint < 0) continue;
-            posedRotations_[map[k].joint] =
-                joints_[map[k].joint].restRotation * clip.SampleRotation(static_cast<int>(k), t, map[k].cursor);
-        }
+        ClipJoints& map = clipJoints_[static_cast<size_t>(clipIndex)];
+        clip.SampleRotations(t, map.cursors, sampled_);
+        for (size_t k = 0; k < map.joints.size(); ++k)
+            if (map.joints[k] >= 0) posedRotations_[map.joints[k]] = joints_[map.joints[k]].restRotation * sampled_[k];
         if (moves) posedRoot_ = joints_[rootJoint_].restPosition + clip.SampleRootOffset(t);
     }
     for (size_t i = 0; i < joints_.size(); ++i) {

@@ -102,14 +102,15 @@ private:
 
     std::shared_ptr<AnimatorController> controller_;
     std::vector<Joint> joints_;
-    // A clip's track on this figure: the joint it turns, and where its last
-    // sample here found the keys (clips are shared by figures playing them at
-    // other times, so each keeps its own place).
-    struct TrackJoint {
-        int joint;  // index into joints_, -1 none
-        size_t cursor;
+    // A clip's tracks on this figure: the joints they turn, and where their
+    // last samples here found the keys (clips are shared by figures playing
+    // them at other times, so each keeps its own place).
+    struct ClipJoints {
+        std::vector<int> joints;  // per track: index into joints_, -1 none
+        std::vector<size_t> cursors;
     };
-    std::vector<std::vector<TrackJoint>> clipJoints_;  // per clip, per track
+    std::vector<ClipJoints> clipJoints_;  // per clip
+    std::vector<glm::quat> sampled_;  // a clip's tracks as sampled, kept so posing allocates nothing
     // The last pose a clip gave, per joint, and what it was sampled from: a
     // pose held still (a clip at its end, a frozen speed) is not sampled again.
     struct PoseKey {

@@ -69,6 +69,23 @@ void ClearScreen() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// A target cleared to transparent black last time holds nothing outside what
+// was drawn since: clearing that part alone leaves it as a full clear would,
+// and the renderer has nothing to do for the rest.
+void ClearWhereDrawn(const CoveredArea& drawn) {
+    if (drawn.whole()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < drawn.count(); ++i) {
+        const CoveredArea::Box& b = drawn.box(i);
+        glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -157,7 +174,10 @@ void RenderSystem::RenderCamera(Camera& camera) {
         case Camera::Clear::SolidColor: {
             const glm::vec4& c = camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (c == glm::vec4(0.f) && camera.targetTexture)
+                ClearWhereDrawn(camera.targetTexture->texture()->drawnArea());
+            else
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
         case Camera::Clear::Depth:

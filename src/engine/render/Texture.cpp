@@ -101,7 +101,37 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    notWhite_.clear();
     dirty_ = true;
+}
+
+bool Texture::IsOpaqueWhite(const Rect& uv) const {
+    if (renderTarget_ || filter_ == Filter::Mipmap) return false;
+    // The texels a linear filter may read for sample points inside the part, and one more on each side.
+    const float u0 = std::min(uv.x, uv.xMax()) * width_, u1 = std::max(uv.x, uv.xMax()) * width_;
+    const float v0 = std::min(uv.y, uv.yMax()) * height_, v1 = std::max(uv.y, uv.yMax()) * height_;
+    int x0 = static_cast<int>(std::floor(u0)) - 1, x1 = static_cast<int>(std::ceil(u1)) + 1;
+    int y0 = static_cast<int>(std::floor(v0)) - 1, y1 = static_cast<int>(std::ceil(v1)) + 1;
+    // Past the edge a clamped texture repeats its edge texels; a repeating one wraps to the far side.
+    if (wrap_ == Wrap::Repeat && (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_)) return false;
+    x0 = std::clamp(x0, 0, width_), x1 = std::clamp(x1, 0, width_);
+    y0 = std::clamp(y0, 0, height_), y1 = std::clamp(y1, 0, height_);
+    if (x0 >= x1 || y0 >= y1) return false;
+    const std::vector<uint8_t>& rgba = pixels();
+    const size_t stride = static_cast<size_t>(width_) + 1;
+    if (notWhite_.empty()) {
+        notWhite_.assign(stride * (static_cast<size_t>(height_) + 1), 0);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * width_ + x) * 4];
+                const uint32_t off = (p[0] & p[1] & p[2] & p[3]) != 255 ? 1 : 0;
+                notWhite_[(y + 1) * stride + x + 1] =
+                    off + notWhite_[y * stride + x + 1] + notWhite_[(y + 1) * stride + x] - notWhite_[y * stride + x];
+            }
+    }
+    const uint32_t inside = notWhite_[y1 * stride + x1] - notWhite_[y0 * stride + x1] - notWhite_[y1 * stride + x0] +
+                            notWhite_[y0 * stride + x0];
+    return inside == 0;
 }
 
 unsigned Texture::glName() {

@@ -7,6 +7,7 @@
 
 #include "engine/render/CoveredArea.h"
 #include "engine/render/Image.h"
+#include "engine/render/Rect.h"
 
 namespace eng {
 
@@ -54,6 +55,11 @@ public:
     // The GL name, uploading first when needed; 0 without a device.
     unsigned glName();
 
+    // True when every texel a filter may read while drawing the part `uv`
+    // shows is opaque white, so that part looks the same drawn as plain
+    // colour. Never for render targets or mipmapped textures.
+    bool IsOpaqueWhite(const Rect& uv) const;
+
     // For a render target: where its last camera may have left anything but
     // transparent black, in texels. The whole texture for any other.
     const CoveredArea& drawnArea() const { return drawnArea_; }
@@ -74,6 +80,9 @@ private:
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Clamp;
     mutable std::vector<uint8_t> pixels_;
+    // Texels that are not opaque white below and left of each corner (a
+    // summed-area table), made when first asked for.
+    mutable std::vector<uint32_t> notWhite_;
     mutable std::function<Image()> paint_;
     unsigned name_ = 0;
     uint32_t generation_ = 0;

@@ -35,12 +35,17 @@ void UiImage::Paint(const Rect& r) {
     const float ys[4] = {r.y, r.y + b, r.yMax() - tp, r.yMax()};
     const float us[4] = {uvRect.x, uvRect.x + sliceBorder.x / tw, uvRect.xMax() - sliceBorder.z / tw, uvRect.xMax()};
     const float vs[4] = {uvRect.y, uvRect.y + sliceBorder.y / th, uvRect.yMax() - sliceBorder.w / th, uvRect.yMax()};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            Rect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            if (dst.width <= 0.f || dst.height <= 0.f) continue;
-            SpriteBatch::Draw(t, dst, c, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
-        }
+    // A rounded panel is white but for its corners: the rest looks the same
+    // drawn as plain colour. The parts do not overlap, so the plain ones go
+    // first, in one batch, and the textured ones after, in another.
+    for (bool plain : {true, false})
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                Rect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                if (dst.width <= 0.f || dst.height <= 0.f) continue;
+                const Rect part{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+                if (t->IsOpaqueWhite(part) == plain) SpriteBatch::Draw(plain ? nullptr : t, dst, c, part);
+            }
 }
 
 }  // namespace eng

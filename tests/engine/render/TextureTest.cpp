@@ -243,3 +243,56 @@ TEST(Image, ChannelsRoundToTheNearestByte) {
     EXPECT_EQ(Image::ToByte(std::nanf("")), 0);
     EXPECT_EQ(Image::ToByte(1.5f), 255);
 }
+
+namespace {
+// 8 x 8 opaque white but for texel (0, 0), clear, and (7, 3), white at alpha 200.
+std::shared_ptr<Texture> MostlyWhite(Texture::Filter filter = Texture::Filter::Linear,
+                                     Texture::Wrap wrap = Texture::Wrap::Clamp) {
+    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
+    std::fill_n(rgba.begin(), 4, 0);
+    rgba[(3 * 8 + 7) * 4 + 3] = 200;
+    return Texture::FromPixels(8, 8, std::move(rgba), filter, wrap);
+}
+
+struct WhitePart {
+    const char* name;
+    Rect uv;
+    bool white;
+};
+
+class OpaqueWhitePart : public testing::TestWithParam<WhitePart> {};
+}  // namespace
+
+// A part is white when no texel a filter may read for it is anything else:
+// a texel one beyond the part's edge counts, as the filter blends it in.
+TEST_P(OpaqueWhitePart, CountsEveryTexelTheFilterMayRead) {
+    EXPECT_EQ(MostlyWhite()->IsOpaqueWhite(GetParam().uv), GetParam().white);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, OpaqueWhitePart,
+    testing::Values(WhitePart{"Middle", {2 / 8.f, 2 / 8.f, 4 / 8.f, 4 / 8.f}, true},
+                    WhitePart{"StopsATexelShortOfTheDimOne", {5 / 8.f, 2 / 8.f, 1 / 8.f, 2 / 8.f}, true},
+                    WhitePart{"ReachesTheDimOne", {5 / 8.f, 2 / 8.f, 2 / 8.f, 2 / 8.f}, false},
+                    WhitePart{"NextToTheClearCorner", {1 / 8.f, 1 / 8.f, 2 / 8.f, 2 / 8.f}, false},
+                    WhitePart{"TopEdgeClamped", {2 / 8.f, 6 / 8.f, 4 / 8.f, 2 / 8.f}, true},
+                    WhitePart{"Mirrored", {6 / 8.f, 6 / 8.f, -4 / 8.f, -4 / 8.f}, true},
+                    WhitePart{"Whole", {0.f, 0.f, 1.f, 1.f}, false}),
+    [](const testing::TestParamInfo<WhitePart>& info) { return std::string(info.param.name); });
+
+// Textures whose white parts a plain quad would not match, and new pixels.
+TEST(Texture, OpaqueWhiteOnlyWhereAPlainQuadLooksTheSame) {
+    const Rect top{2 / 8.f, 6 / 8.f, 4 / 8.f, 2 / 8.f};
+    EXPECT_FALSE(MostlyWhite(Texture::Filter::Linear, Texture::Wrap::Repeat)->IsOpaqueWhite(top))
+        << "past the edge a repeating texture reads the far side";
+    EXPECT_FALSE(MostlyWhite(Texture::Filter::Mipmap)->IsOpaqueWhite(top)) << "smaller levels blend in the rest";
+    EXPECT_FALSE(Texture::ForRenderTarget(8, 8)->IsOpaqueWhite(top));
+    EXPECT_TRUE(Texture::White()->IsOpaqueWhite({0.f, 0.f, 1.f, 1.f}));
+
+    std::shared_ptr<Texture> t = MostlyWhite();
+    ASSERT_TRUE(t->IsOpaqueWhite(top));
+    std::vector<uint8_t> rgba = t->pixels();
+    rgba[(7 * 8 + 4) * 4 + 1] = 0;
+    t->SetPixels(8, 8, std::move(rgba));
+    EXPECT_FALSE(t->IsOpaqueWhite(top)) << "new pixels are looked at anew";
+}

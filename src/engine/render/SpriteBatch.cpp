@@ -16,13 +16,14 @@
 namespace eng {
 namespace {
 
+// Each quad has one colour: flat, it is not interpolated for every pixel.
 const char* kVertex = R"(#version 300 es
 uniform vec2 uTarget;
 in vec2 aPosition;
 in vec2 aUv;
 in vec4 aColor;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -33,7 +34,7 @@ const char* kTexturedFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor; })";
 
@@ -41,7 +42,7 @@ void main() { outColor = texture(uTexture, vUv) * vColor; })";
 // textured pixel on the fetch.
 const char* kPlainFragment = R"(#version 300 es
 precision mediump float;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; })";
 

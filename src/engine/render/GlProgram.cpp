@@ -9,6 +9,9 @@
 
 namespace eng {
 namespace {
+int gLinked = 0;
+int gDrawn = 0;
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -47,6 +50,15 @@ bool GlProgram::Use() {
 
 int GlProgram::Uniform(const char* name) const { return program_ ? glGetUniformLocation(program_, name) : -1; }
 
+void GlProgram::CountDraw() {
+    if (drawnSinceLinked_) return;
+    drawnSinceLinked_ = true;
+    ++gDrawn;
+}
+
+int GlProgram::linkedCount() { return gLinked; }
+int GlProgram::drawnCount() { return gDrawn; }
+
 void GlProgram::Build() {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource_);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource_);
@@ -75,6 +87,8 @@ void GlProgram::Build() {
         return;
     }
     program_ = p;
+    drawnSinceLinked_ = false;
+    ++gLinked;
 }
 
 }  // namespace eng

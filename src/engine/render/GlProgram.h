@@ -19,6 +19,14 @@ public:
     bool Use();
     // A uniform's location (-1 when absent); valid after Use().
     int Uniform(const char* name) const;
+    // Called by whoever draws with the program, after each draw.
+    void CountDraw();
+
+    // Programs linked since the process started, and how many of them have
+    // drawn since they were linked (tests and benchmarks): a program is built
+    // at its first Use(), which comes just before its first draw.
+    static int linkedCount();
+    static int drawnCount();
 
 private:
     void Build();
@@ -27,6 +35,7 @@ private:
     const char* fragmentSource_;
     unsigned program_ = 0;
     uint32_t generation_ = 0;
+    bool drawnSinceLinked_ = false;
 };
 
 }  // namespace eng

@@ -63,10 +63,17 @@ void MeshPass::FetchUniforms() {
     uTexture_ = program_.Uniform("uTexture");
 }
 
-bool MeshPass::Begin(const glm::mat4& viewProjection) {
+void MeshPass::Begin(const glm::mat4& viewProjection) {
+    viewProjection_ = viewProjection;
+    bound_ = false;
+}
+
+bool MeshPass::Bind() {
+    if (bound_) return true;
     if (!program_.Use()) return false;
+    bound_ = true;
     if (uniformsGeneration_ != GlDevice::generation()) FetchUniforms();
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
     glm::vec3 sun = RenderSettings::sunDirection;
     sun = glm::dot(sun, sun) > 1e-12f ? -glm::normalize(sun) : glm::vec3(0.f, 1.f, 0.f);
     glUniform3fv(uSunDir_, 1, glm::value_ptr(sun));
@@ -130,7 +137,9 @@ void MeshPass::ApplyMaterial(const Material& m) {
 
 void MeshPass::Draw(Mesh& mesh, uint32_t firstIndex, uint32_t indexCount, const Material& material,
                     const glm::mat4& model) {
-    if (indexCount == 0 || static_cast<size_t>(firstIndex) + indexCount > mesh.indices.size() || !mesh.Bind()) return;
+    if (indexCount == 0 || static_cast<size_t>(firstIndex) + indexCount > mesh.indices.size() || !Bind() ||
+        !mesh.Bind())
+        return;
     ApplyMaterial(material);
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -143,11 +152,13 @@ void MeshPass::Draw(Mesh& mesh, uint32_t firstIndex, uint32_t indexCount, const 
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
+    program_.CountDraw();
     ++drawCalls_;
     triangles_ += static_cast<int>(indexCount / 3);
 }
 
 void MeshPass::End() {
+    bound_ = false;
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);

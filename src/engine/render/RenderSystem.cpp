@@ -187,7 +187,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
             break;
     }
     Collect(camera, viewProjection, eye, DrawnAreaToNote(camera));
-    if (!meshPass_.Begin(viewProjection)) return;
+    meshPass_.Begin(viewProjection);
     for (const Item& item : opaque_)
         meshPass_.Draw(*item.mesh, item.firstIndex, item.indexCount, *item.material, item.model);
     if (camera.clearFlags == Camera::Clear::Skybox) {

@@ -57,6 +57,7 @@ void SkyPass::Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosit
     glDisable(GL_BLEND);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    program_.CountDraw();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

@@ -137,6 +137,7 @@ void Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(s.quads) * 4 * sizeof(Vertex), s.vertices.data());
     glDrawElements(GL_TRIANGLES, s.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    s.bound->CountDraw();
     glBindVertexArray(0);
     ++s.drawCalls;
     s.quads = 0;

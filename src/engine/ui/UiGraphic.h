@@ -18,6 +18,10 @@ public:
     glm::vec4 drawColor() const { return color * tint; }
     // Draws into the sprite batch; `pixels` is ScreenRect().
     virtual void Paint(const Rect& pixels) = 0;
+    // Called on every graphic of a frame before any paints, to make what it
+    // draws from (glyphs in the font atlas): a texture changed once quads
+    // that read it are queued makes the renderer draw them first.
+    virtual void PrepareToPaint() {}
 
     // Tweens of this graphic's colour, for sequences (TweenManager).
     Tween ColorTween(const glm::vec4& end, float duration);

@@ -150,6 +150,7 @@ void UiSystem::OnRender() {
     GlDevice::BindScreen();
     SpriteBatch::Begin(GlDevice::width(), GlDevice::height());
     CollectGraphics();
+    for (UiGraphic* g : graphics_) g->PrepareToPaint();
     const Rect* clip = &kUnclipped;
     for (size_t i = 0; i < graphics_.size(); ++i) {
         if (!Same(clips_[i], *clip)) {

@@ -14,8 +14,12 @@ int UiText::pixelSize() const {
     return static_cast<int>(std::lround(fontSize * UiCanvas::ScaleFactor() * scale));
 }
 
+TextRenderer::Style UiText::LabelStyle() const { return {pixelSize(), alignment, drawColor(), wrap, lineSpacing}; }
+
+void UiText::PrepareToPaint() { TextRenderer::Measure(text, LabelStyle(), ScreenRect().width); }
+
 void UiText::Paint(const Rect& r) {
-    TextRenderer::Style style{pixelSize(), alignment, drawColor(), wrap, lineSpacing};
+    const TextRenderer::Style style = LabelStyle();
     if (shadow) {
         const float d = std::max(1.f, style.pixelSize / 16.f);
         TextRenderer::Style soft = style;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace eng {
@@ -23,6 +24,10 @@ public:
 
     int pixelSize() const;
     void Paint(const Rect& pixels) override;
+    void PrepareToPaint() override;
+
+private:
+    TextRenderer::Style LabelStyle() const;
 };
 
 }  // namespace eng

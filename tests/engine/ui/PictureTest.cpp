@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/GuiTexture.h"
 #include "engine/ui/UiButton.h"
@@ -253,6 +254,22 @@ TEST_F(Picture, APartlyDrawnTargetShowsAsTheWholePictureDoes) {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 800; ++x) ballPixels += At(x, y).g > 100 && At(x, y).g > At(x, y).b + 60 ? 1 : 0;
     EXPECT_GT(ballPixels, 1000);
+}
+
+// Every label's glyphs are in the atlas before the frame's first quad is
+// painted, so the atlas changes once a frame, not under quads already queued.
+TEST_F(Picture, GlyphsAreBakedBeforeAnythingPaints) {
+    struct Watcher : eng::UiGraphic {
+        void Paint(const eng::Rect&) override { glyphsAtFirstPaint = eng::FontAtlas::Instance().glyphCount(); }
+        size_t glyphsAtFirstPaint = 0;
+    };
+    auto* watcher = eng::GameObject::Create("watcher", canvas)->AddComponent<Watcher>();
+    Label("Quick brown fox", 30, {20, 300}, {500, 60});
+    Label("jumps over 123", 18, {20, 200}, {500, 60});
+    test::RunFrames(1);
+    const size_t baked = eng::FontAtlas::Instance().glyphCount();
+    EXPECT_GT(baked, 20u);
+    EXPECT_EQ(watcher->glyphsAtFirstPaint, baked);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 FILE* g_file = nullptr;
 bool g_writeFailed = false;
+bool g_unflushed = false;  // lines written since the last flush
 std::string g_lineBuffer;
 bool g_lineBufferInUse = false;
 EventLog::Listener& ListenerRef() {
@@ -21,13 +22,22 @@ bool EventLog::Open(const std::string& path) {
     Close();
     g_writeFailed = false;
     g_file = std::fopen(path.c_str(), "w");
+    // Room for a busy frame's lines, so the frame's end writes them at once.
+    if (g_file) std::setvbuf(g_file, nullptr, _IOFBF, 1 << 16);
     return g_file != nullptr;
 }
 
 bool EventLog::Close() {
     if (g_file && std::fclose(g_file) != 0) g_writeFailed = true;
     g_file = nullptr;
+    g_unflushed = false;
     return !g_writeFailed;
+}
+
+void EventLog::EndFrame() {
+    if (!g_unflushed) return;
+    g_unflushed = false;
+    if (g_file && !g_writeFailed && std::fflush(g_file) != 0) g_writeFailed = true;
 }
 
 bool EventLog::writeFailed() { return g_writeFailed; }
@@ -124,9 +134,10 @@ EventLog::Line::~Line() {
     *text_ += '}';
     if (g_file && !g_writeFailed) {
         // A lost line would make the file lie about the run: the first failure is kept.
-        const bool written =
-            std::fputs(text_->c_str(), g_file) >= 0 && std::fputc('\n', g_file) != EOF && std::fflush(g_file) == 0;
-        if (!written) g_writeFailed = true;
+        *text_ += '\n';
+        if (std::fwrite(text_->data(), 1, text_->size(), g_file) != text_->size()) g_writeFailed = true;
+        text_->pop_back();
+        g_unflushed = true;
     }
     if (ListenerRef()) ListenerRef()(*text_);
     if (shared_) g_lineBufferInUse = false;

@@ -9,7 +9,8 @@ namespace eng {
 // Game events as JSON lines ("--events FILE"): each line has "t" (scaled game
 // time), "frame" and "type", then the fields its writer adds:
 //   EventLog::Emit("point").Str("loser", "PLAYER").Int("games", 3);
-// The line is written when the builder goes out of scope. Without a file or a
+// The line is written when the builder goes out of scope, and a frame's lines
+// reach the file together at the frame's end (EndFrame). Without a file or a
 // listener nothing is built; with one, lines are built in one buffer kept
 // from line to line, so writing them allocates nothing once it has grown.
 class EventLog {
@@ -37,6 +38,9 @@ public:
     static bool Open(const std::string& path);  // false when the file cannot be written
     // False when a line since the last Open could not be written.
     static bool Close();
+    // Hands the lines written since the last call to the file: one write a
+    // frame instead of one a line. A failure counts as a lost line.
+    static void EndFrame();
     static bool writeFailed();
     static bool enabled();
     static Line Emit(std::string_view type) { return Line(type); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -157,6 +158,7 @@ void World::RunFrame(float unscaledDelta) {
         hasPendingScene_ = false;
         LoadSceneNow(pendingScene_);
     }
+    EventLog::EndFrame();
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/GameObject.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -49,6 +57,42 @@ TEST_F(EventLogLines, AListenerMayWriteALineOfItsOwn) {
     EXPECT_EQ(Fields(0), "\"type\":\"first\",\"n\":7}");
     EXPECT_EQ(Fields(1), "\"type\":\"echo\",\"of\":1}");
     EXPECT_EQ(Fields(2), "\"type\":\"second\"}");
+}
+
+// Another process watching the file (a test that kills the game after a
+// line, a tool following the run) must find each frame's lines once it is over.
+struct TwoLinesEachFrame : eng::Component {
+    void Update() override {
+        eng::EventLog::Emit("a").Int("n", 1);
+        eng::EventLog::Emit("b").Str("s", "x");
+    }
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(EventLogFile, AFramesLinesAreInTheFileWhenTheFrameEnds) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("baseline-events-" + std::to_string(getpid()) + ".jsonl")).string();
+    ASSERT_TRUE(eng::EventLog::Open(path));
+    eng::GameObject* object = eng::GameObject::Create("writer");
+    object->AddComponent<TwoLinesEachFrame>();
+    test::RunFrames(2);
+    const std::string text = FileText(path);
+    eng::Destroy(object);
+    test::RunFrames(1);
+    EXPECT_TRUE(eng::EventLog::Close());
+    std::filesystem::remove(path);
+    std::istringstream lines(text);
+    std::vector<std::string> types;
+    for (std::string line; std::getline(lines, line);) types.push_back(line.substr(line.find("\"type\"")));
+    EXPECT_EQ(types, (std::vector<std::string>{"\"type\":\"a\",\"n\":1}", "\"type\":\"b\",\"s\":\"x\"}",
+                                               "\"type\":\"a\",\"n\":1}", "\"type\":\"b\",\"s\":\"x\"}"}));
+    EXPECT_EQ(text.back(), '\n');
 }
 
 }  // namespace

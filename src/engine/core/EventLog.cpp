@@ -1,5 +1,6 @@
 #include "engine/core/EventLog.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,15 @@ bool g_writeFailed = false;
 bool g_unflushed = false;  // lines written since the last flush
 std::string g_lineBuffer;
 bool g_lineBufferInUse = false;
+// Numbers as printf's "%.4f" and "%lld" would write them, without its parsing of a format.
+void AppendFixed(std::string& out, double value) {
+    char buf[400];  // a double's longest fixed form with four decimals
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 4).ptr);
+}
+void AppendInt(std::string& out, int64_t value) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
 EventLog::Listener& ListenerRef() {
     static EventLog::Listener listener;
     return listener;
@@ -68,10 +78,11 @@ EventLog::Line::Line(std::string_view type) : active_(EventLog::enabled()) {
         g_lineBufferInUse = shared_ = true;
         text_ = &g_lineBuffer;
     }
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "{\"t\":%.4f,\"frame\":%lld,\"type\":\"", Time::time(),
-                  static_cast<long long>(Time::frameCount()));
-    *text_ = buf;
+    *text_ = "{\"t\":";
+    AppendFixed(*text_, Time::time());
+    *text_ += ",\"frame\":";
+    AppendInt(*text_, Time::frameCount());
+    *text_ += ",\"type\":\"";
     AppendEscaped(*text_, type);
     *text_ += '"';
 }
@@ -98,18 +109,14 @@ EventLog::Line& EventLog::Line::Num(std::string_view key, double value) {
         *text_ += "null";
         return *this;
     }
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.4f", value);
-    *text_ += buf;
+    AppendFixed(*text_, value);
     return *this;
 }
 
 EventLog::Line& EventLog::Line::Int(std::string_view key, int64_t value) {
     if (!active_) return *this;
     Key(key);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
-    *text_ += buf;
+    AppendInt(*text_, value);
     return *this;
 }
 
@@ -123,9 +130,13 @@ EventLog::Line& EventLog::Line::Bool(std::string_view key, bool value) {
 EventLog::Line& EventLog::Line::Vec3(std::string_view key, float x, float y, float z) {
     if (!active_) return *this;
     Key(key);
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "[%.4f,%.4f,%.4f]", x, y, z);
-    *text_ += buf;
+    *text_ += '[';
+    AppendFixed(*text_, x);
+    *text_ += ',';
+    AppendFixed(*text_, y);
+    *text_ += ',';
+    AppendFixed(*text_, z);
+    *text_ += ']';
     return *this;
 }
 

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +60,27 @@ TEST_F(EventLogLines, AListenerMayWriteALineOfItsOwn) {
     EXPECT_EQ(Fields(0), "\"type\":\"first\",\"n\":7}");
     EXPECT_EQ(Fields(1), "\"type\":\"echo\",\"of\":1}");
     EXPECT_EQ(Fields(2), "\"type\":\"second\"}");
+}
+
+// The file's numbers keep printf's forms ("%.4f", "%lld"), which the tools reading it expect.
+TEST_F(EventLogLines, NumbersAreWrittenAsPrintfWritesThem) {
+    const double reals[] = {0.0, -0.0, 1.5, -2.25, 0.00005, 0.00015, 1e-7, 92.65666666, 123456789.123456789,
+                            -1e300, 5e-324, 0.1 + 0.2};
+    const int64_t ints[] = {0, -1, 42, INT64_MAX, INT64_MIN};
+    for (double x : reals) eng::EventLog::Emit("r").Num("x", x).Vec3("v", float(x), float(-x), float(x / 3));
+    for (int64_t n : ints) eng::EventLog::Emit("i").Int("n", n);
+    ASSERT_EQ(lines.size(), std::size(reals) + std::size(ints));
+    char buf[1100];
+    for (size_t i = 0; i < std::size(reals); ++i) {
+        const double x = reals[i];
+        std::snprintf(buf, sizeof buf, "\"type\":\"r\",\"x\":%.4f,\"v\":[%.4f,%.4f,%.4f]}", x, double(float(x)),
+                      double(float(-x)), double(float(x / 3)));
+        EXPECT_EQ(Fields(i), buf) << x;
+    }
+    for (size_t i = 0; i < std::size(ints); ++i) {
+        std::snprintf(buf, sizeof buf, "\"type\":\"i\",\"n\":%lld}", static_cast<long long>(ints[i]));
+        EXPECT_EQ(Fields(std::size(reals) + i), buf) << ints[i];
+    }
 }
 
 // Another process watching the file (a test that kills the game after a

@@ -10,34 +10,14 @@
 namespace game {
 namespace {
 
-const KeyList& ScoreKeys() {
-    static const KeyList keys("player_sum_scores", RankingData::kSlots);
-    return keys;
-}
-const KeyList& PlaceKeys() {
-    static const KeyList keys("scores_ranking", RankingData::kSlots);
-    return keys;
-}
-const KeyList& OrderKeys() {
-    static const KeyList keys("world_ranking", RankingData::kSlots);
-    return keys;
-}
-const KeyList& PlaceBeforeKeys() {
-    static const KeyList keys("scores_ranking_before_save", RankingData::kSlots);
-    return keys;
-}
-const KeyList& LockKeys() {
-    static const KeyList keys("World_Tour_Lock", RankingData::kTournaments);
-    return keys;
-}
-const KeyList& PassKeys() {
-    static const KeyList keys("World_Tour_Has_Passed", RankingData::kTournaments);
-    return keys;
-}
-const KeyList& TitleKeys() {
-    static const KeyList keys("WORLD_TOUR_WIN_CHAMPION", RankingData::kTournaments);
-    return keys;
-}
+// Made at start-up: built at their first use, they were made on the frame that ends the first match.
+const KeyList kScoreKeys("player_sum_scores", RankingData::kSlots);
+const KeyList kPlaceKeys("scores_ranking", RankingData::kSlots);
+const KeyList kOrderKeys("world_ranking", RankingData::kSlots);
+const KeyList kPlaceBeforeKeys("scores_ranking_before_save", RankingData::kSlots);
+const KeyList kLockKeys("World_Tour_Lock", RankingData::kTournaments);
+const KeyList kPassKeys("World_Tour_Has_Passed", RankingData::kTournaments);
+const KeyList kTitleKeys("WORLD_TOUR_WIN_CHAMPION", RankingData::kTournaments);
 
 constexpr RankingData::PerSlot kZeros{};
 constexpr RankingData::PerTournament kNotYet = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -73,7 +53,7 @@ void RankingData::ResetStatics() {
 const RankingData::PerTournament& RankingData::DefaultLocks() { return kDefaultLocks; }
 
 RankingData::PerSlot& RankingData::readAICurrentScores() {
-    SavedValues::ReadList(ScoreKeys(), AICurrentScores, kZeros);
+    SavedValues::ReadList(kScoreKeys, AICurrentScores, kZeros);
     return AICurrentScores;
 }
 
@@ -83,23 +63,23 @@ void RankingData::saveAICurrentScores(const PerSlot& newScore) {
 }
 
 void RankingData::saveAICurrentScores() {
-    SavedValues::WriteList(ScoreKeys(), AICurrentScores);
+    SavedValues::WriteList(kScoreKeys, AICurrentScores);
     ScoresSystemRanking();
 }
 
 RankingData::PerSlot& RankingData::readRankingScores() {
-    SavedValues::ReadList(PlaceKeys(), scoresRanking, SlotIndexes());
+    SavedValues::ReadList(kPlaceKeys, scoresRanking, SlotIndexes());
     return scoresRanking;
 }
 
 RankingData::PerSlot& RankingData::readWorldRanking() {
     for (int place = 0; place < kSlots; ++place)
-        worldRanking[place] = SavedValues::ReadInRange(OrderKeys()[place], place, 0, kSlots - 1);
+        worldRanking[place] = SavedValues::ReadInRange(kOrderKeys[place], place, 0, kSlots - 1);
     return worldRanking;
 }
 
-void RankingData::saveRankingScores() { SavedValues::WriteList(PlaceKeys(), scoresRanking); }
-void RankingData::saveWorldRanking() { SavedValues::WriteList(OrderKeys(), worldRanking); }
+void RankingData::saveRankingScores() { SavedValues::WriteList(kPlaceKeys, scoresRanking); }
+void RankingData::saveWorldRanking() { SavedValues::WriteList(kOrderKeys, worldRanking); }
 void RankingData::saveRankingScores(const PerSlot& ranking) {
     scoresRanking = ranking;
     saveRankingScores();
@@ -129,22 +109,22 @@ void RankingData::ScoresSystemRanking() {
 
 void RankingData::saveScoresRankingBefore() {
     scoresRankingBefore = readRankingScores();
-    SavedValues::WriteList(PlaceBeforeKeys(), scoresRankingBefore);
+    SavedValues::WriteList(kPlaceBeforeKeys, scoresRankingBefore);
 }
 
 RankingData::PerSlot& RankingData::readScoresRankingBefore() {
-    SavedValues::ReadList(PlaceBeforeKeys(), scoresRankingBefore, scoresRankingBefore);
+    SavedValues::ReadList(kPlaceBeforeKeys, scoresRankingBefore, scoresRankingBefore);
     return scoresRankingBefore;
 }
 
 RankingData::PerTournament& RankingData::readWorldTourLock() {
-    SavedValues::ReadList(LockKeys(), worldTourLock, kDefaultLocks);
+    SavedValues::ReadList(kLockKeys, worldTourLock, kDefaultLocks);
     return worldTourLock;
 }
 
 void RankingData::SaveWorldTourLock(const PerTournament& newLock) {
     worldTourLock = newLock;
-    SavedValues::WriteList(LockKeys(), worldTourLock);
+    SavedValues::WriteList(kLockKeys, worldTourLock);
 }
 
 void RankingData::SetUnlockNext() {
@@ -152,20 +132,20 @@ void RankingData::SetUnlockNext() {
     for (int& lock : worldTourLock) {
         if (lock > 0) {
             lock = -1;
-            SavedValues::WriteList(LockKeys(), worldTourLock);
+            SavedValues::WriteList(kLockKeys, worldTourLock);
             return;
         }
     }
 }
 
 RankingData::PerTournament& RankingData::readWorldTourHasPass() {
-    SavedValues::ReadList(PassKeys(), worldTourHasPass, kNotYet);
+    SavedValues::ReadList(kPassKeys, worldTourHasPass, kNotYet);
     return worldTourHasPass;
 }
 
 void RankingData::saveWorldTourHasPass(const PerTournament& newPass) {
     worldTourHasPass = newPass;
-    SavedValues::WriteList(PassKeys(), worldTourHasPass);
+    SavedValues::WriteList(kPassKeys, worldTourHasPass);
 }
 
 void RankingData::saveWorldTourHasPass(int index) {
@@ -173,12 +153,12 @@ void RankingData::saveWorldTourHasPass(int index) {
     readWorldTourHasPass();
     if (worldTourHasPass[index] != -1) return;
     worldTourHasPass[index] = 1;
-    SavedValues::WriteList(PassKeys(), worldTourHasPass);
+    SavedValues::WriteList(kPassKeys, worldTourHasPass);
     SetUnlockNext();
 }
 
 RankingData::PerTournament& RankingData::readWorldTourWinChampion() {
-    SavedValues::ReadList(TitleKeys(), worldTourHasWinChampion, kNotYet);
+    SavedValues::ReadList(kTitleKeys, worldTourHasWinChampion, kNotYet);
     return worldTourHasWinChampion;
 }
 
@@ -187,12 +167,12 @@ void RankingData::saveWorldTourWinChampion(int index) {
     readWorldTourWinChampion();
     if (worldTourHasWinChampion[index] != -1) return;
     worldTourHasWinChampion[index] = 1;
-    SavedValues::WriteInt(TitleKeys()[index], 1);
+    SavedValues::WriteInt(kTitleKeys[index], 1);
 }
 
 void RankingData::resetWorldTourWinChampion() {
     worldTourHasWinChampion = kNotYet;
-    SavedValues::WriteList(TitleKeys(), worldTourHasWinChampion);
+    SavedValues::WriteList(kTitleKeys, worldTourHasWinChampion);
 }
 
 }  // namespace game

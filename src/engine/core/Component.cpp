@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SpareNodes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -15,11 +16,24 @@ std::string_view Component::KeepName(std::string_view name) {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
+    using Names = std::unordered_set<std::string, Hash, std::equal_to<>>;
+    // Room for the names a game uses, made with the first: a name first met
+    // in play (a routine a rally starts) takes a spare node, not the heap.
+    constexpr size_t kRoom = 512, kNameLength = 48;
+    struct Kept {
+        Names names;
+        std::vector<Names::node_type> spares = MakeSpareNodes<Names>(kRoom, kNameLength);
+        Kept() { names.reserve(kRoom); }
+    };
     // Never destroyed: components destroyed at exit still compare their names.
-    static auto* names = new std::unordered_set<std::string, Hash, std::equal_to<>>;
-    auto found = names->find(name);
-    if (found == names->end()) found = names->emplace(name).first;
-    return *found;
+    static auto* kept = new Kept;
+    auto found = kept->names.find(name);
+    if (found != kept->names.end()) return *found;
+    if (kept->spares.empty()) return *kept->names.emplace(name).first;
+    Names::node_type node = std::move(kept->spares.back());
+    kept->spares.pop_back();
+    node.value().assign(name);
+    return *kept->names.insert(std::move(node)).position;
 }
 
 // Room for the few routines a component runs at once, made with the

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsWriter.h"
-#include "engine/prefs/SpareNodes.h"
+#include "engine/core/SpareNodes.h"
 
 namespace eng {
 namespace {

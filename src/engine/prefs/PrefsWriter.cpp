@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/prefs/SpareNodes.h"
+#include "engine/core/SpareNodes.h"
 
 namespace eng {
 

@@ -1,38 +1,8 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "RenderFixture.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TrailRenderer.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<int> gAllocations{0};
-}  // namespace
-
-// Every plain form of new and delete goes through malloc and free, counted.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (gCounting) ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size) {
-    if (void* p = operator new(size, std::nothrow)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
-// GCC cannot see that these pair with the operator new above once inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocationCount.h"
 
 using namespace eng;
 
@@ -67,11 +37,10 @@ TEST_F(FrameAllocations, SteadyFramesAllocateNothing) {
     Draw();
     test::RunFrames(30);
 
-    gAllocations = 0;
-    gCounting = true;
+    test::StartCountingAllocations();
     test::RunFrames(30);
-    gCounting = false;
+    const int allocations = test::StopCountingAllocations();
     World::Instance().RemoveSystem(&hud);
-    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(RenderSystem::Instance().lastFrame().drawCalls, 2);
 }

@@ -99,11 +99,10 @@ void PrefsStore::DeleteAll() {
 void PrefsStore::Flush() {
     LogWriterErrors();
     if (dirty_.empty()) return;
-    PrefsChanges changes;
-    for (auto* entry : dirty_) {
-        changes.insert(writer_->MakeChange(entry->first, entry->second.value));
-        entry->second.dirty = false;
-    }
+    PrefsChanges changes = writer_->MakeChanges(dirty_.size(), [this](size_t i) {
+        return std::pair<std::string_view, const std::optional<PrefsValue>&>(dirty_[i]->first, dirty_[i]->second.value);
+    });
+    for (auto* entry : dirty_) entry->second.dirty = false;
     dirty_.clear();
     writer_->Submit(std::move(changes));
 }

@@ -23,12 +23,9 @@ PrefsWriter::~PrefsWriter() {
 
 PrefsChanges::node_type PrefsWriter::MakeChange(std::string_view key, const std::optional<PrefsValue>& value) {
     PrefsChanges::node_type node;
-    {
-        std::lock_guard lock(mutex_);
-        if (!spares_.empty()) {
-            node = std::move(spares_.back());
-            spares_.pop_back();
-        }
+    if (!spares_.empty()) {
+        node = std::move(spares_.back());
+        spares_.pop_back();
     }
     if (node.empty()) {
         PrefsChanges scratch;

@@ -24,8 +24,19 @@ public:
     PrefsWriter(const PrefsWriter&) = delete;
     PrefsWriter& operator=(const PrefsWriter&) = delete;
 
-    // One change for Submit, made from a spare node while any is left.
-    PrefsChanges::node_type MakeChange(std::string_view key, const std::optional<PrefsValue>& value);
+    // The changes for Submit, one for each of the `count` keys and values
+    // that `change(i)` gives, made from spare nodes while any are left (all
+    // taken under one lock).
+    template <typename Change>
+    PrefsChanges MakeChanges(size_t count, Change change) {
+        PrefsChanges changes;
+        std::lock_guard lock(mutex_);
+        for (size_t i = 0; i < count; ++i) {
+            const auto& [key, value] = change(i);
+            changes.insert(MakeChange(key, value));
+        }
+        return changes;
+    }
     void Submit(PrefsChanges changes);
     // Blocks until everything submitted has been written or has failed; false
     // when changes are still unwritten (they are retried with the next submit).
@@ -37,6 +48,8 @@ public:
 
 private:
     void Run();
+    // One change, made from a spare node while any is left; with mutex_ held.
+    PrefsChanges::node_type MakeChange(std::string_view key, const std::optional<PrefsValue>& value);
     void Recycle(PrefsChanges::node_type node);  // with mutex_ held
 
     std::unique_ptr<PrefsDatabase> database_;
